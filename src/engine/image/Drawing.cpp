@@ -1,0 +1,63 @@
+#include "engine/image/Drawing.h"
+
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Assets.h"
+
+namespace engine {
+namespace {
+
+constexpr double kCoveragePixelsPerPoint = 0.5;
+
+std::optional<std::array<double, 4>> fourNumbers(const pugi::xml_attribute& attribute) {
+    std::istringstream in(attribute.value());
+    std::array<double, 4> n{};
+    if (in >> n[0] >> n[1] >> n[2] >> n[3]) return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
+Drawing::Drawing(std::filesystem::path file) : file_(std::move(file)), source_(readAsset(file_)) {
+    pugi::xml_document document;
+    const auto parsed = document.load_string(source_.c_str());
+    if (!parsed) throw AssetError(file_, parsed.description());
+
+    const auto svg = document.child("svg");
+    if (const auto box = fourNumbers(svg.attribute("viewBox"))) {
+        area_ = {(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
+    }
+    if (area_.empty()) throw AssetError(file_, "needs an svg element with a viewBox");
+    if (const auto edge = fourNumbers(svg.attribute("data-slice"))) {
+        slices_ = {(*edge)[0], (*edge)[1], (*edge)[2], (*edge)[3]};
+    }
+}
+
+Bitmap Drawing::rasterise(double pixelsPerPoint) const {
+    const int width = static_cast<int>(std::ceil(area_.width * pixelsPerPoint));
+    SDL_RWops* stream = SDL_RWFromConstMem(source_.data(), static_cast<int>(source_.size()));
+    Bitmap bitmap = Bitmap::take(IMG_LoadSizedSVG_RW(stream, width, 0));
+    SDL_RWclose(stream);
+    if (bitmap.empty()) throw AssetError(file_, IMG_GetError());
+    return bitmap;
+}
+
+bool Drawing::covers(Point point) const {
+    if (!area_.contains(point)) return false;
+    if (coverage_.empty()) coverage_ = rasterise(kCoveragePixelsPerPoint);
+    const auto pixel = [](double share, int count) {
+        return std::min(static_cast<int>(share * count), count - 1);
+    };
+    return coverage_
+               .at(pixel((point.x - area_.x) / area_.width, coverage_.width()),
+                   pixel((point.y - area_.y) / area_.height, coverage_.height()))
+               .a > 0;
+}
+
+}  // namespace engine
