@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/event/Owner.h"
+
+namespace mobile {
+
+/// Drives the store's rating prompt, which decides by itself when to ask.
+class RateManager : public engine::Owner {
+public:
+    static RateManager& getInstance();
+
+    /// Needs the texts.
+    void init();
+    bool isRated() const;
+    void reset();
+    void gotoRatingsNow();
+    /// Counts one significant event toward the prompt.
+    void customEvent();
+    void show();
+};
+
+}  // namespace mobile
