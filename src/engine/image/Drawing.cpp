@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-constexpr double kCoveragePixelsPerPoint = 0.5;
+constexpr double kPointsPerSample = 2;
 
 std::optional<std::array<double, 4>> fourNumbers(const pugi::xml_attribute& attribute) {
     std::istringstream in(attribute.value());
@@ -39,8 +39,7 @@ Drawing::Drawing(std::filesystem::path file) : file_(std::move(file)), source_(r
     }
 }
 
-Bitmap Drawing::rasterise(double pixelsPerPoint) const {
-    const int width = static_cast<int>(std::ceil(area_.width * pixelsPerPoint));
+Bitmap Drawing::rasterise(int width) const {
     SDL_RWops* stream = SDL_RWFromConstMem(source_.data(), static_cast<int>(source_.size()));
     Bitmap bitmap = Bitmap::take(IMG_LoadSizedSVG_RW(stream, width, 0));
     SDL_RWclose(stream);
@@ -50,7 +49,8 @@ Bitmap Drawing::rasterise(double pixelsPerPoint) const {
 
 bool Drawing::covers(Point point) const {
     if (!area_.contains(point)) return false;
-    if (coverage_.empty()) coverage_ = rasterise(kCoveragePixelsPerPoint);
+    if (coverage_.empty())
+        coverage_ = rasterise(static_cast<int>(area_.width / kPointsPerSample) + 1);
     const auto pixel = [](double share, int count) {
         return std::min(static_cast<int>(share * count), count - 1);
     };

@@ -26,8 +26,8 @@ public:
     const Rect& area() const { return area_; }
     const std::optional<Slices>& slices() const { return slices_; }
 
-    /// At least as many pixels a point as asked for, rounded up to a whole width.
-    Bitmap rasterise(double pixelsPerPoint) const;
+    /// So many pixels wide; the height follows, rounded up.
+    Bitmap rasterise(int width) const;
     bool covers(Point point) const;
 
 private:

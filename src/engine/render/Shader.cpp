@@ -1,0 +1,91 @@
+#include "engine/render/Shader.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertex = R"(
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    varying vec2 uv;
+    varying vec4 tint;
+    void main() {
+        uv = texel;
+        tint = color;
+        gl_Position = vec4(position, 0.0, 1.0);
+    })";
+
+constexpr const char* kFragmentHead = R"(
+    precision highp float;
+    uniform sampler2D page;
+    uniform mat4 weights;
+    uniform vec4 offsets;
+    varying vec2 uv;
+    varying vec4 tint;
+)";
+
+// By Shader::Kind.
+constexpr std::array kFragmentMain{"void main() { gl_FragColor = tint; }",
+                                   "void main() { gl_FragColor = texture2D(page, uv) * tint; }",
+                                   R"(void main() {
+        vec4 c = texture2D(page, uv) * vec4(tint.rgb / max(tint.a, 0.004), 1.0);
+        c = clamp(vec4(c.rgb / max(c.a, 0.004), c.a) * weights + offsets, 0.0, 1.0);
+        gl_FragColor = vec4(c.rgb * c.a, c.a) * tint.a;
+    })"};
+
+void attach(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Shader::Shader(Kind kind) : program_(glCreateProgram()) {
+    attach(program_, GL_VERTEX_SHADER, kVertex);
+    attach(program_, GL_FRAGMENT_SHADER,
+           std::string(kFragmentHead) + kFragmentMain.at(static_cast<std::size_t>(kind)));
+    glBindAttribLocation(program_, kPosition, "position");
+    glBindAttribLocation(program_, kTexel, "texel");
+    glBindAttribLocation(program_, kColor, "color");
+    glLinkProgram(program_);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> log{};
+        glGetProgramInfoLog(program_, log.size(), nullptr, log.data());
+        glDeleteProgram(program_);
+        throw std::runtime_error(std::string("cannot build a shader: ") + log.data());
+    }
+    weights_ = glGetUniformLocation(program_, "weights");
+    offsets_ = glGetUniformLocation(program_, "offsets");
+}
+
+Shader::~Shader() {
+    glDeleteProgram(program_);
+}
+
+void Shader::use(const ColorMatrix& filter) const {
+    glUseProgram(program_);
+    if (weights_ < 0) return;
+    std::array<float, 16> weights{};
+    std::array<float, 4> offsets{};
+    for (std::size_t row = 0; row < 4; ++row) {
+        for (std::size_t i = 0; i < 4; ++i) weights[row * 4 + i] = filter.values[row * 5 + i];
+        offsets[row] = filter.values[row * 5 + 4];
+    }
+    glUniformMatrix4fv(weights_, 1, GL_FALSE, weights.data());
+    glUniform4fv(offsets_, 1, offsets.data());
+}
+
+}  // namespace engine
