@@ -2,6 +2,7 @@
 
 #include "device/Device.h"
 #include "engine/display/Stage.h"
+#include "framework/GameData.h"
 #include "framework/GameScene.h"
 
 namespace framework {
@@ -23,6 +24,10 @@ engine::Clip& Framework::root() {
 
 void Framework::setRoot(engine::Clip& root) {
     engine::provide(std::make_shared<Hub>(engine::Owner::sharedOf(root)));
+}
+
+GameData& Framework::data() {
+    return engine::shared<GameData>();
 }
 
 GameScene& Framework::scene() {

@@ -12,6 +12,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr Ticks kTicksPerFrame = 1000 * kTicksPerMs / kFramesPerSecond;
 constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
 
+/// In ms since the epoch: nothing later is taken for a date.
+constexpr double kLastDate = 8.64e15;
+
 Ticks toTicks(double ms);
 
 /// A day of the device's local calendar.
