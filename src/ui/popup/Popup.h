@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/symbol/Library.h"
+#include "framework/Framework.h"
+
+namespace ui {
+
+/// A dialog that the back key can close. It counts as open from its construction until remove(),
+/// or until it is dropped. Clean up and send results on REMOVED_FROM_STAGE, so that every way of
+/// closing ends alike.
+class Popup : public engine::Clip {
+public:
+    Popup();
+    ~Popup() override;
+
+    /// While set, the back key closes neither this popup nor any below it.
+    bool lock_close = false;
+
+    static std::size_t getLength();
+    /// Closes the top popup, unless it is locked.
+    static void close();
+
+    virtual void remove();
+
+private:
+    struct Stack : std::enable_shared_from_this<Stack> {
+        std::vector<Popup*> ar_pop;
+    };
+
+    std::shared_ptr<Stack> stack_;  // held, since a popup may outlive the app's own hold on it
+};
+
+/// What every popup's create() does, on the stack or not: builds its symbol and puts it on top.
+template <class T = engine::Clip>
+std::shared_ptr<T> showPopup(std::string_view symbol) {
+    return framework::Framework::root().addChild(engine::instantiate<T>(symbol));
+}
+
+}  // namespace ui
