@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
+#include "framework/GameSound.h"
 
 namespace framework {
 namespace {
@@ -28,6 +29,10 @@ void Framework::setRoot(engine::Clip& root) {
 
 GameData& Framework::data() {
     return engine::shared<GameData>();
+}
+
+GameSound& Framework::sound() {
+    return GameSound::getInstance();
 }
 
 GameScene& Framework::scene() {
