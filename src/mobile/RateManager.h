@@ -2,6 +2,10 @@
 
 #include "engine/event/Owner.h"
 
+namespace device {
+class Rating;
+}
+
 namespace mobile {
 
 /// Drives the store's rating prompt, which decides by itself when to ask.
@@ -17,6 +21,9 @@ public:
     /// Counts one significant event toward the prompt.
     void customEvent();
     void show();
+
+private:
+    std::shared_ptr<device::Rating> service_;
 };
 
 }  // namespace mobile
