@@ -1,0 +1,85 @@
+#include "app/AppRoot.h"
+
+#include "app/GameLogic.h"
+#include "app/StartUp.h"
+#include "app/mc_logo_1.h"
+#include "engine/display/Stage.h"
+#include "framework/Framework.h"
+#include "framework/GameATF.h"
+#include "framework/GameScene.h"
+#include "framework/GpuMain.h"
+#include "framework/StageData.h"
+
+namespace app {
+namespace {
+
+using engine::Event;
+using framework::GameScene;
+using framework::StageData;
+
+enum TitleFrame { kStageFrame = 1, kServicesFrame, kArtFrame, kTextsFrame, kLastTitleFrame = 21 };
+constexpr double kServicesPauseMs = 500;
+
+}  // namespace
+
+void AppRoot::setUp() {
+    framework::Framework::setRoot(*this);
+    scriptTitle();
+    scriptScenes();
+}
+
+void AppRoot::update() {
+    scaleX = StageData::scaleX();
+    scaleY = StageData::scaleY();
+    if (auto* logo = find<mc_logo_1>("mc_img")) logo->_onEnterFrame();
+}
+
+void AppRoot::scriptTitle() {
+    script(kStageFrame, [this] {
+        stop();
+        update();
+        listen(engine::stage(), Event::RESIZE, [this] { update(); });
+        framework::GpuMain::init();
+        listenOnce(*this, Event::ADDED_TO_STAGE, [this] { gotoAndStop(kServicesFrame); });
+    });
+    script(kServicesFrame, [this] {
+        startUp();
+        after(kServicesPauseMs, [this] { gotoAndStop(kArtFrame); });
+    });
+    script(kArtFrame, [this] { loadRunArt(); });
+    script(kTextsFrame, [this] { loadTexts(); });
+    script(kLastTitleFrame, [this] {
+        stop();
+        GameLogic::getInstance().init();
+    });
+}
+
+void AppRoot::loadRunArt() {
+    framework::GameATF::initInGame([this](double progress) {
+        if (progress == 1) gotoAndStop(kTextsFrame);
+    });
+}
+
+void AppRoot::loadTexts() {
+    play();
+}
+
+void AppRoot::scriptScenes() {
+    const int intro = frameOf(GameScene::INTRO);
+    script(intro, [this] { stop(); });
+    script(intro + 1, [this, intro] { gotoAndStop(intro); });
+
+    const int home = frameOf(GameScene::HOME);
+    script(home, [this] { stop(); });
+    script(home + 1, [this, home] { gotoAndStop(home); });
+    script(home + 2, [this] { play(); });
+
+    const int game = frameOf(GameScene::GAME);
+    script(game, [this] {
+        stop();
+        GameLogic::getInstance().game();
+    });
+    script(game + 1, [this, game] { gotoAndStop(game); });
+}
+
+}  // namespace app
