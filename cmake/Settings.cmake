@@ -27,9 +27,10 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Sets `out` to every source file below the given folders.
+# Sets `out` to every source file below the given folders, except a program's main.cpp.
 function(sources_in out)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    list(FILTER files EXCLUDE REGEX "/main\\.cpp$")
     set(${out} ${files} PARENT_SCOPE)
 endfunction()

@@ -5,6 +5,7 @@
 #include "app/AppRoot.h"
 #include "app/SymbolClasses.h"
 #include "device/standin/WebStandIn.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
@@ -36,8 +37,10 @@ App::App(const Options& options, Surroundings surroundings) {
     engine::clock() = surroundings.clock;
     engine::shared<engine::Random>() = engine::Random(options.seed.value_or(1));
     engine::shared<engine::Trace>() = surroundings.trace;
-    engine::shared<engine::Assets>().folder = options.assets.empty() ? findAssets() : options.assets;
+    engine::shared<engine::Assets>().folder =
+        options.assets.empty() ? findAssets() : options.assets;
     provide(surroundings.screen);
+    if (surroundings.live) provide(engine::openAudio());
 
     const auto& settings =
         provide(std::make_shared<framework::Settings>(framework::Settings::load(options.settings)));
@@ -52,7 +55,9 @@ App::App(const Options& options, Surroundings surroundings) {
     stage.resize(size.width, size.height);
 
     const bool phone = options.device != device::Model::desktop;
-    device::current() = {options.device == device::Model::ios ? "iOS" : phone ? "Android" : "Linux",
+    device::current() = {options.device == device::Model::ios ? "iOS"
+                         : phone                              ? "Android"
+                                                              : "Linux",
                          options.lang, phone};
     stage.input().touchScreen = device::current().packaged;
 

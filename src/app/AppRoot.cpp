@@ -3,12 +3,17 @@
 #include "app/GameLogic.h"
 #include "app/StartUp.h"
 #include "app/mc_logo_1.h"
+#include "device/Device.h"
 #include "engine/display/Stage.h"
 #include "framework/Framework.h"
 #include "framework/GameATF.h"
 #include "framework/GameScene.h"
 #include "framework/GpuMain.h"
+#include "framework/Localizing.h"
+#include "framework/LocalizingSprite.h"
 #include "framework/StageData.h"
+#include "mobile/FlurryManager.h"
+#include "mobile/RateManager.h"
 
 namespace app {
 namespace {
@@ -19,6 +24,12 @@ using framework::StageData;
 
 enum TitleFrame { kStageFrame = 1, kServicesFrame, kArtFrame, kTextsFrame, kLastTitleFrame = 21 };
 constexpr double kServicesPauseMs = 500;
+
+std::string deviceLanguage() {
+    std::string code = device::current().language;
+    for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return code;
+}
 
 }  // namespace
 
@@ -61,7 +72,14 @@ void AppRoot::loadRunArt() {
 }
 
 void AppRoot::loadTexts() {
-    play();
+    using framework::Localizing;
+    listenOnce(Localizing::dispatcher(), Event::COMPLETE, [this] {
+        mobile::FlurryManager::logEvent("localizing", {{"local", deviceLanguage()}});
+        mobile::RateManager::getInstance().init();
+        play();
+    });
+    Localizing::init();
+    framework::LocalizingSprite::init();
 }
 
 void AppRoot::scriptScenes() {

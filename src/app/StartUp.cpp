@@ -2,6 +2,8 @@
 
 #include "app/GameLogic.h"
 #include "framework/Framework.h"
+#include "framework/GameFont.h"
+#include "framework/GameSound.h"
 #include "framework/Key.h"
 #include "framework/TimeSync.h"
 #include "mobile/ADMobUtil.h"
@@ -10,6 +12,7 @@
 #include "mobile/LocalNotificationManager.h"
 #include "mobile/SystemKeepAwake.h"
 #include "mobile/SystemSilentSwitch.h"
+#include "progress/InvenManager.h"
 
 namespace app {
 namespace {
@@ -19,8 +22,11 @@ using framework::Framework;
 void startShell() {
     engine::provide<framework::GameFlow>(engine::Owner::sharedOf(GameLogic::getInstance()));
     Framework::data();
+    framework::GameSound::init();
+    progress::InvenManager::getInstance().init();
 
     framework::Key::init();
+    framework::GameFont::init();
     framework::TimeSync::init();
 }
 

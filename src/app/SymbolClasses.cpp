@@ -3,6 +3,7 @@
 #include "app/AppRoot.h"
 #include "app/mc_logo_1.h"
 #include "engine/symbol/Library.h"
+#include "framework/LocalizingSprite.h"
 #include "ui/widget/TouchButton.h"
 
 namespace app {
@@ -11,6 +12,7 @@ void addSymbolClasses(engine::Library& library) {
     // The shell
     library.addClass<AppRoot>("AppRoot");
     library.addClass<mc_logo_1>("mc_logo_1");
+    library.addClass<framework::LocalizingSprite>("LocalizingSprite");
 
     // Phone and web services
 

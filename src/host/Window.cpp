@@ -49,7 +49,8 @@ Window::Window(std::optional<app::Size> size)
 }
 
 void Window::show() {
-    engine::Bitmap icon = engine::Drawing(engine::assetPath("svg/app_icon.svg")).rasterise(kIconSide);
+    engine::Bitmap icon =
+        engine::Drawing(engine::assetPath("svg/app_icon.svg")).rasterise(kIconSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         &icon.at(0, 0), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(gl_.handle(), surface);
@@ -81,7 +82,8 @@ engine::Rect Window::screen() const {
 
 Point Window::toScreen(Point inWindow) const {
     const engine::Rect area = screen();
-    return {inWindow.x * pixels().x / size().x - area.x, inWindow.y * pixels().y / size().y - area.y};
+    return {inWindow.x * pixels().x / size().x - area.x,
+            inWindow.y * pixels().y / size().y - area.y};
 }
 
 }  // namespace host

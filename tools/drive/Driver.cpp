@@ -13,6 +13,7 @@
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
 #include "framework/StageData.h"
+#include "progress/GoldManager.h"
 
 namespace drive {
 namespace {
@@ -58,7 +59,9 @@ Driver::Driver(const app::Options& options, double date)
 
 void Driver::record(engine::Trace::Channel channel, std::string_view text) {
     using enum engine::Trace::Channel;
-    (channel == sound ? log_.sounds : channel == analytics ? log_.events : log_.calls)
+    (channel == sound       ? log_.sounds
+     : channel == analytics ? log_.events
+                            : log_.calls)
         .emplace_back(text);
 }
 
@@ -114,8 +117,17 @@ void Driver::type(std::string_view text) {
 }
 
 void Driver::set(const std::string& field, const nlohmann::json& value) {
-    Framework::data().memoryLoad().setField(field, value);
-    Framework::data().memorySave();
+    auto& purse = progress::GoldManager::getInstance();
+    if (field == "gold") {
+        purse.setGold(value.get<double>());
+    } else if (field == "gem") {
+        purse.setGem(value.get<double>());
+    } else if (field == "coin_exp") {
+        purse.setCoinExp(value.get<double>());
+    } else {
+        Framework::data().memoryLoad().setField(field, value);
+        Framework::data().memorySave();
+    }
 }
 
 void Driver::open(std::string_view what) {

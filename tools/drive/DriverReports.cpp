@@ -6,6 +6,7 @@
 #include "framework/Framework.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
+#include "progress/GoldManager.h"
 
 namespace drive {
 namespace {
@@ -22,9 +23,9 @@ json liveCounts() {
 }
 
 json describe(const Node& node) {
-    json entry{{"path", node.path},      {"symbol", nullptr},      {"frame", nullptr},
-               {"label", nullptr},       {"text", nullptr},        {"x", node.bounds.x},
-               {"y", node.bounds.y},     {"w", node.bounds.width}, {"h", node.bounds.height}};
+    json entry{{"path", node.path},  {"symbol", nullptr},      {"frame", nullptr},
+               {"label", nullptr},   {"text", nullptr},        {"x", node.bounds.x},
+               {"y", node.bounds.y}, {"w", node.bounds.width}, {"h", node.bounds.height}};
     if (const auto* clip = dynamic_cast<const engine::Clip*>(node.object.get())) {
         if (!clip->symbolName().empty()) entry["symbol"] = clip->symbolName();
         if (!clip->currentLabel().empty()) entry["label"] = clip->currentLabel();
@@ -38,7 +39,11 @@ json describe(const Node& node) {
 }  // namespace
 
 json Driver::state() const {
+    auto& purse = progress::GoldManager::getInstance();
     return {{"scene", Framework::scene().scene()},
+            {"gold", purse.gold()},
+            {"gem", purse.gem()},
+            {"coin_exp", purse.coin_exp()},
             {"save", Framework::data().memoryLoad().toJson()},
             {"live", liveCounts()},
             {"run", nullptr}};
