@@ -4,6 +4,14 @@
 #include "app/mc_logo_1.h"
 #include "engine/symbol/Library.h"
 #include "framework/LocalizingSprite.h"
+#include "run/pet/DrillStroke.h"
+#include "ui/character/CharacterTween.h"
+#include "ui/character/CustomCharacter.h"
+#include "ui/character/CustomPart.h"
+#include "ui/character/PetDummy.h"
+#include "ui/character/PetMotions.h"
+#include "ui/character/PetTitle.h"
+#include "ui/character/PetTitleDaily.h"
 #include "ui/widget/TouchButton.h"
 
 namespace app {
@@ -17,6 +25,7 @@ void addSymbolClasses(engine::Library& library) {
     // Phone and web services
 
     // The run
+    library.addClass<run::DrillStroke>("DrillStroke");
 
     // The run's popups
 
@@ -26,6 +35,16 @@ void addSymbolClasses(engine::Library& library) {
     // Home
 
     // Characters, pickers and shop
+    library.addClass<ui::CBody>("CBody");
+    library.addClass<ui::CDrill>("CDrill");
+    library.addClass<ui::CharacterTween>("CharacterTween");
+    library.addClass<ui::CustomCharacter>("CustomCharacter");
+    library.addClass<ui::PetDummy>("PetDummy");
+    library.addClass<ui::PetTitle>("PetTitle");
+    library.addClass<ui::PetTitleDaily>("PetTitleDaily");
+    library.addClass<ui::happy_jump_56>("happy_jump_56");
+    library.addClass<ui::pet_motion_98>("pet_motion_98");
+    library.addClass<ui::player_drill_push_64>("player_drill_push_64");
 
     // Dialogs
 }

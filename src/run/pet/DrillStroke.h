@@ -10,9 +10,7 @@ public:
     static constexpr engine::EventType DRILL_COMPLETE = "drill_complete";
 
 protected:
-    void setUp() override {
-        script(totalFrames(), [this] { dispatchEvent(DRILL_COMPLETE); });
-    }
+    void setUp() override;
 };
 
 }  // namespace run
