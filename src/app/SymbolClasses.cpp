@@ -12,7 +12,19 @@
 #include "ui/character/PetMotions.h"
 #include "ui/character/PetTitle.h"
 #include "ui/character/PetTitleDaily.h"
+#include "ui/fx/FeverRain.h"
+#include "ui/fx/FxCan.h"
+#include "ui/fx/FxGold.h"
+#include "ui/fx/TwBase.h"
+#include "ui/popup/PopFever.h"
+#include "ui/popup/PopMysteryBox.h"
+#include "ui/widget/BtnNotification.h"
+#include "ui/widget/CircleButton.h"
+#include "ui/widget/CouponHint.h"
 #include "ui/widget/TouchButton.h"
+#include "ui/widget/UIBar.h"
+#include "ui/widget/ViewTimer.h"
+#include "ui/widget/Viewer.h"
 
 namespace app {
 
@@ -31,8 +43,25 @@ void addSymbolClasses(engine::Library& library) {
 
     // Widgets and effects
     library.addClass<ui::TouchButton>("TouchButton");
+    library.addClass<ui::CircleButton>("CircleButton");
+    library.addClass<ui::BtnNotification>("BtnNotification");
+    library.addClass<ui::UIBar>("UIBar");
+    library.addClass<ui::ViewTimer>("ViewTimer");
+    library.addClass<ui::CouponHint>("CouponHint");
+    library.addClass<ui::ViewerGold>("ViewerGold");
+    library.addClass<ui::ViewerGem>("ViewerGem");
+    library.addClass<ui::FxGold>("FxGold");
+    library.addClass<ui::FxGem>("FxGem");
+    library.addClass<ui::FxExp>("FxExp");
+    library.addClass<ui::TwCoin>("TwCoin");
+    library.addClass<ui::TwGem>("TwGem");
+    library.addClass<ui::TwExp>("TwExp");
+    library.addClass<ui::FxCan>("FxCan");
+    library.addClass<ui::FeverRain>("FeverRain");
 
     // Home
+    library.addClass<ui::PopFever>("PopFever");
+    library.addClass<ui::PopMysteryBox>("PopMysteryBox");
 
     // Characters, pickers and shop
     library.addClass<ui::CBody>("CBody");

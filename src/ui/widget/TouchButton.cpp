@@ -20,36 +20,41 @@ constexpr double kBounceSeconds = 0.2;
 void TouchButton::setUp() {
     init_sx = scaleX;
     init_sy = scaleY;
-    engine::DisplayObject* hit = find("hit");
-    listen(hit ? *hit : *this, PointerEvent::MOUSE_DOWN, [this] {
-        isPress_ = true;
-        bounce(1, kPressedScale);
-        Framework::sound().btn2();
-    });
-    listen(engine::stage(), PointerEvent::MOUSE_UP, [this] {
-        if (!std::exchange(isPress_, false)) return;
-        bounce(kReleasedScale, 1);
-        Framework::sound().btn1();
-    });
+    DisplayObject* hit = find("hit");
+    listen(hit ? *hit : *this, PointerEvent::MOUSE_DOWN, [this] { press(); });
+    listen(engine::stage(), PointerEvent::MOUSE_UP, [this] { release(); });
+}
+
+void TouchButton::able() {
+    isTouch_ = touchable = true;
+    filter.reset();
+}
+
+void TouchButton::disable(bool grey) {
+    isTouch_ = touchable = false;
+    if (grey) filter = framework::GrayFilter::create();
+}
+
+void TouchButton::press() {
+    isPress = true;
+    bounce(1, kPressedScale);
+    Framework::sound().btn2();
+}
+
+void TouchButton::release() {
+    if (!isPress) return;
+    isPress = false;
+    bounce(kReleasedScale, 1);
+    Framework::sound().btn1();
 }
 
 void TouchButton::bounce(double from, double to) {
     tm.remove();
     tm.push(tween({from, to, engine::seconds(kBounceSeconds), engine::ease::regularOut},
-                  [this](double scale) {
-                      scaleX = init_sx * scale;
-                      scaleY = init_sy * scale;
+                  [this](double factor) {
+                      scaleX = init_sx * factor;
+                      scaleY = init_sy * factor;
                   }));
-}
-
-void TouchButton::able() {
-    touchable = isTouch_ = true;
-    filter.reset();
-}
-
-void TouchButton::disable(bool grey) {
-    touchable = isTouch_ = false;
-    if (grey) filter = framework::GrayFilter::create();
 }
 
 }  // namespace ui

@@ -5,21 +5,26 @@
 
 namespace ui {
 
-/// Bounces and clicks when pressed. Its work is done by whoever listens for its CLICK.
+/// Swells under a finger and bounces back. Its work is done by whoever hears its click.
 class TouchButton : public engine::Clip {
 public:
-    void able();
-    void disable(bool grey = true);
     bool isTouch() const { return isTouch_; }
 
+    virtual void able();
+    virtual void disable(bool grey = true);
+
 protected:
+    /// A subclass calls it first.
     void setUp() override;
 
 private:
+    void press();
+    void release();
+    /// Between two multiples of the normal scale.
     void bounce(double from, double to);
 
     bool isTouch_ = true;
-    bool isPress_ = false;
+    bool isPress = false;
     double init_sx = 1;
     double init_sy = 1;
     framework::TweenManager tm;

@@ -1,0 +1,89 @@
+#include "ui/fx/PayOut.h"
+
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "framework/Framework.h"
+#include "framework/GameSound.h"
+#include "progress/GoldManager.h"
+#include "ui/fx/FxGold.h"
+#include "ui/fx/TwBase.h"
+
+namespace ui {
+namespace {
+
+constexpr double kScatter = 15;
+constexpr double kLabelScale = 3;
+
+void credit(const Reward& reward) {
+    auto& purse = progress::GoldManager::getInstance();
+    if (reward.currency == Currency::gold) {
+        purse.addGold(reward.amount);
+    } else {
+        purse.addGem(reward.amount);
+    }
+}
+
+}  // namespace
+
+engine::Point scatter(engine::Point around) {
+    const auto off = [](double value) {
+        return value + engine::random() * 2 * kScatter - kScatter;
+    };
+    return {off(around.x), off(around.y)};
+}
+
+void PayOut::play(const Reward& reward) {
+    const auto payOut = create();
+    payOut->add(reward);
+    payOut->next();
+}
+
+void PayOut::showLabel(Currency currency, int amount) {
+    const auto label = currency == Currency::gold ? FxGold::create() : FxGem::create();
+    label->setScale(kLabelScale);
+    label->setValue(amount);
+}
+
+void PayOut::add(const Reward& reward) {
+    for (int i = 0; i < std::min(reward.tokens, kMaxTokens); ++i) addToken(reward);
+    const auto debt = debts_.emplace_back([reward] { credit(reward); });
+    addStep([reward, debt] {
+        showLabel(reward.currency, reward.amount);
+        debt.settle();
+        if (reward.cashreg) framework::Framework::sound().cashreg();
+    });
+}
+
+void PayOut::addToken(const Reward& reward) {
+    fm.push([this, reward] {
+        if (tokensSkipped_) return next();
+        const auto [x, y] = reward.scattered ? scatter(reward.from) : reward.from;
+        const auto token =
+            reward.currency == Currency::gold ? TwCoin::create(x, y) : TwGem::create(x, y);
+        token->setScale(reward.tokenScale);
+        nextSoon();
+    });
+}
+
+void PayOut::addStep(std::function<void()> step) {
+    fm.push([this, step = std::move(step)] {
+        step();
+        nextSoon();
+    });
+}
+
+void PayOut::next() {
+    fm.next();
+}
+
+void PayOut::nextSoon() {
+    engine::appOwner().after(kStepMs, [self = shared_from_this()] { self->next(); });
+}
+
+void PayOut::cutShort() {
+    fm.remove();
+    for (const auto& debt : debts_) debt.settle();
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "framework/StageData.h"
+#include "framework/util/FuncManager.h"
+#include "progress/Debt.h"
+
+namespace ui {
+
+enum class Currency { gold, gem };
+
+struct Reward {
+    Currency currency = Currency::gold;
+    int amount = 0;
+    engine::Point from = framework::StageData::centre;  ///< where the tokens start
+    bool scattered = true;                              ///< each starts a little off that point
+    double tokenScale = 2;
+    int tokens = amount;   ///< at most ten fly
+    bool cashreg = false;  ///< ring the till with the label
+};
+
+/// Up to 15 points off, each way.
+engine::Point scatter(engine::Point around);
+
+/// A queue of steps 100 ms apart that shows rewards and pays them: tokens fly to the counter,
+/// then a label shows the amount as it is added. A reward is a Debt from the moment it is queued.
+/// Held by a shared_ptr; once started, it runs to its end even if nobody else holds it.
+class PayOut : public std::enable_shared_from_this<PayOut> {
+public:
+    static constexpr int kMaxTokens = 10;
+    static constexpr double kStepMs = 100;
+
+    static std::shared_ptr<PayOut> create() { return std::make_shared<PayOut>(); }
+    /// A queue of its own for one reward, started at once.
+    static void play(const Reward& reward);
+    /// Only the label: the amount, large, at the centre of the stage.
+    static void showLabel(Currency currency, int amount);
+
+    void add(const Reward& reward);
+    void addStep(std::function<void()> step);
+    /// Runs the first step now. Starting a queue that is running doubles its pace.
+    void next();
+
+    /// For a screen that is leaving: no more tokens, but the labels still show and pay.
+    void skipTokens() { tokensSkipped_ = true; }
+    /// Pays what is still owed at once, and shows nothing more.
+    void cutShort();
+
+private:
+    void addToken(const Reward& reward);
+    void nextSoon();
+
+    framework::FuncManager fm;
+    std::vector<progress::Debt> debts_;
+    bool tokensSkipped_ = false;
+};
+
+}  // namespace ui

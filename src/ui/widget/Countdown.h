@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+/// Whole hours from one hour on ("11H"); below that, minutes and seconds ("04:07").
+std::string countdownText(double seconds);
+
+}  // namespace ui
