@@ -11,6 +11,10 @@ bool isCharacter(char32_t code) {
     return code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
 }
 
+int tailLength(char32_t code) {
+    return (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -19,11 +23,13 @@ std::u32string decodeUtf8(std::string_view text) {
         const auto lead = static_cast<unsigned char>(text[i++]);
         const int length = std::countl_one(lead);
         char32_t code = lead & (0x7FU >> length);
-        int missing = length == 0 ? 0 : length - 1;
+        const int tail = length == 0 ? 0 : length - 1;
+        int missing = tail;
         for (; missing > 0 && i < text.size() && (text[i] & 0xC0) == 0x80; --missing) {
             code = code << 6 | (text[i++] & 0x3F);
         }
-        result += missing == 0 && length != 1 && isCharacter(code) ? code : kReplacement;
+        const bool wellFormed = missing == 0 && length != 1 && tailLength(code) == tail;
+        result += wellFormed && isCharacter(code) ? code : kReplacement;
     }
     return result;
 }
@@ -31,7 +37,7 @@ std::u32string decodeUtf8(std::string_view text) {
 std::string encodeUtf8(std::u32string_view text) {
     std::string result;
     for (const char32_t code : text) {
-        const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+        const int tail = tailLength(code);
         const unsigned marker = tail == 0 ? 0 : 0xFF80U >> tail;
         result += static_cast<char>(marker | code >> (6 * tail));
         for (int i = tail - 1; i >= 0; --i) {
