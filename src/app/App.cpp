@@ -48,7 +48,10 @@ App::App(const Options& options, Surroundings surroundings) {
     provide<engine::HttpClient>(std::make_shared<device::WebStandIn>(settings.coupons.gems));
 
     addSymbolClasses(engine::library());
-    engine::library().loadFolder(engine::assetPath("symbols"));
+    const auto symbols = engine::assetPath("symbols");
+    engine::library().loadFolder(symbols);
+    if (!engine::library().has("AppRoot"))
+        throw engine::AssetError(symbols, "root.json is missing");
 
     auto& stage = engine::stage();
     const Size size = options.size.value_or(Size{});
