@@ -16,8 +16,15 @@
 #include "ui/fx/FxCan.h"
 #include "ui/fx/FxGold.h"
 #include "ui/fx/TwBase.h"
+#include "ui/popup/PopContinue.h"
 #include "ui/popup/PopFever.h"
+#include "ui/popup/PopGameover.h"
 #include "ui/popup/PopMysteryBox.h"
+#include "ui/popup/PopNewScore.h"
+#include "ui/popup/PopPause.h"
+#include "ui/popup/PopResume.h"
+#include "ui/popup/PopTitle.h"
+#include "ui/popup/view_tutorial_317.h"
 #include "ui/widget/BtnNotification.h"
 #include "ui/widget/CircleButton.h"
 #include "ui/widget/CouponHint.h"
@@ -40,6 +47,13 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<run::DrillStroke>("DrillStroke");
 
     // The run's popups
+    library.addClass<ui::PopTitle>("PopTitle");
+    library.addClass<ui::PopPause>("PopPause");
+    library.addClass<ui::PopResume>("PopResume");
+    library.addClass<ui::PopContinue>("PopContinue");
+    library.addClass<ui::PopGameover>("PopGameover");
+    library.addClass<ui::PopNewScore>("PopNewScore");
+    library.addClass<ui::view_tutorial_317>("view_tutorial_317");
 
     // Widgets and effects
     library.addClass<ui::TouchButton>("TouchButton");
