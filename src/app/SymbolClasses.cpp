@@ -16,6 +16,7 @@
 #include "ui/fx/FxCan.h"
 #include "ui/fx/FxGold.h"
 #include "ui/fx/TwBase.h"
+#include "ui/offer/LineMovie.h"
 #include "ui/popup/PopContinue.h"
 #include "ui/popup/PopFever.h"
 #include "ui/popup/PopGameover.h"
@@ -52,6 +53,7 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::PopResume>("PopResume");
     library.addClass<ui::PopContinue>("PopContinue");
     library.addClass<ui::PopGameover>("PopGameover");
+    library.addClass<ui::LineMovie>("LineMovie");
     library.addClass<ui::PopNewScore>("PopNewScore");
     library.addClass<ui::view_tutorial_317>("view_tutorial_317");
 

@@ -1,7 +1,6 @@
 #include "ui/popup/PopPause.h"
 
 #include "progress/InvenManager.h"
-#include "run/ControllerGpu.h"
 #include "ui/character/CustomCharacter.h"
 #include "ui/popup/PopResume.h"
 
@@ -9,8 +8,7 @@ namespace ui {
 namespace {
 
 engine::DisplayObject* pauseButton() {
-    const auto hud = run::ControllerGpu::instance();
-    return hud ? hud->ui_pause.get() : nullptr;
+    return nullptr;
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "ui/popup/Popup.h"
 
-#include "engine/core/AppState.h"
-
 namespace ui {
 
 Popup::Popup() : stack_(engine::shared<Stack>().shared_from_this()) {

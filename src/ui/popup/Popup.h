@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AppState.h"
 #include "engine/symbol/Library.h"
 #include "framework/Framework.h"
 
@@ -26,6 +27,17 @@ public:
     static void close();
 
     virtual void remove();
+
+protected:
+    /// The topmost open popup of a class, or null.
+    template <class T>
+    static std::shared_ptr<T> findOpen() {
+        const auto& open = engine::shared<Stack>().ar_pop;
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (auto* popup = dynamic_cast<T*>(*it)) return sharedOf(*popup);
+        }
+        return nullptr;
+    }
 
 private:
     struct Stack : std::enable_shared_from_this<Stack> {

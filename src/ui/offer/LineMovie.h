@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/symbol/Clip.h"
+
+namespace ui {
+
+/// Offers the video that doubles a run's reward. The game-over popup, which holds it, pays.
+class LineMovie : public engine::Clip {
+public:
+    static constexpr std::string_view TYPE_AD = "double";
+
+    /// Shows it if a video is loaded, and hides it otherwise.
+    void initAdColony();
+
+protected:
+    void setUp() override;
+};
+
+}  // namespace ui
