@@ -8,6 +8,7 @@
 #include "ui/character/CharacterTween.h"
 #include "ui/character/CustomCharacter.h"
 #include "ui/character/CustomPart.h"
+#include "ui/character/DrillMeter.h"
 #include "ui/character/PetDummy.h"
 #include "ui/character/PetMotions.h"
 #include "ui/character/PetTitle.h"
@@ -90,6 +91,7 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::happy_jump_56>("happy_jump_56");
     library.addClass<ui::pet_motion_98>("pet_motion_98");
     library.addClass<ui::player_drill_push_64>("player_drill_push_64");
+    library.addClass<ui::DrillMeter>("DrillMeter");
 
     // Dialogs
 }
