@@ -9,7 +9,7 @@ namespace device {
 class RatingStandIn : public Rating {
 public:
     /// Nothing is rated for real, so `store` should be a browser that opens nothing.
-    explicit RatingStandIn(std::shared_ptr<Links> store) : store_(std::move(store)) {}
+    explicit RatingStandIn(std::shared_ptr<device::Links> store) : store_(std::move(store)) {}
 
     void create(const std::string& storeId, const Texts& texts,
                 const Conditions& conditions) override;
@@ -27,7 +27,7 @@ private:
     bool isDue() const;
     void onAnswer(std::string_view button);
 
-    std::shared_ptr<Links> store_;
+    std::shared_ptr<device::Links> store_;
     std::string storeId_;
     Texts texts_;
     Conditions conditions_;
