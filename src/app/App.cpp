@@ -3,6 +3,7 @@
 #include <SDL_filesystem.h>
 
 #include "app/AppRoot.h"
+#include "app/Services.h"
 #include "app/SymbolClasses.h"
 #include "device/standin/WebStandIn.h"
 #include "engine/audio/Audio.h"
@@ -57,11 +58,7 @@ App::App(const Options& options, Surroundings surroundings) {
     const Size size = options.size.value_or(Size{});
     stage.resize(size.width, size.height);
 
-    const bool phone = options.device != device::Model::desktop;
-    device::current() = {options.device == device::Model::ios ? "iOS"
-                         : phone                              ? "Android"
-                                                              : "Linux",
-                         options.lang, phone};
+    device::current() = makeDevice(options, surroundings.live, [this] { wantsToQuit_ = true; });
     stage.input().touchScreen = device::current().packaged;
 
     stage.addChild(engine::instantiate<AppRoot>("AppRoot"));

@@ -1,5 +1,6 @@
 #include "app/GameLogic.h"
 
+#include "app/Services.h"
 #include "engine/core/AppState.h"
 #include "framework/GameScene.h"
 
@@ -17,6 +18,7 @@ void GameLogic::init() {
 
 void GameLogic::enterHome() {
     Framework::scene().goHome();
+    startCrossPromotion();
 }
 
 void GameLogic::gameStart(std::function<void()> start) {

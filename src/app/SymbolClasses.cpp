@@ -4,6 +4,7 @@
 #include "app/mc_logo_1.h"
 #include "engine/symbol/Library.h"
 #include "framework/LocalizingSprite.h"
+#include "mobile/PopCrossPromotion.h"
 #include "run/pet/DrillStroke.h"
 #include "ui/character/CharacterTween.h"
 #include "ui/character/CustomCharacter.h"
@@ -44,6 +45,7 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<framework::LocalizingSprite>("LocalizingSprite");
 
     // Phone and web services
+    library.addClass<mobile::PopCrossPromotion>("PopCrossPromotion");
 
     // The run
     library.addClass<run::DrillStroke>("DrillStroke");

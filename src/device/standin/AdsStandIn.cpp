@@ -81,7 +81,7 @@ void AdsStandIn::show(AdKind kind) {
         playVideo();
     } else {
         Sheet::show("standin_interstitial", mode_)
-            .closeOn({"btn_close"})
+            .closeOn({"btn_close", "btn_continue"})
             .then(*this, [this](auto) { send(AdEvent::DISMISSED, AdKind::interstitial); });
     }
     send(AdEvent::PRESENTED, kind);

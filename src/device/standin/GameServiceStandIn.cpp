@@ -72,7 +72,8 @@ void GameServiceStandIn::submitScore(const std::string& id, double score) {
 void GameServiceStandIn::showAchievements() {
     traceCall("game service show achievements");
     if (!signedIn_) return;
-    showCollection(catalogue_(), [this](const std::string& id) { return isEarned(id); }, mode_);
+    showCollection(
+        catalogue_(), [this](const std::string& id) { return isEarned(id); }, mode_);
 }
 
 void GameServiceStandIn::unlockAchievement(const std::string& id) {
