@@ -2,7 +2,10 @@
 
 #include "app/Services.h"
 #include "engine/core/AppState.h"
+#include "framework/GameData.h"
 #include "framework/GameScene.h"
+#include "progress/CanManager.h"
+#include "ui/popup/PopFull.h"
 
 namespace app {
 
@@ -22,7 +25,11 @@ void GameLogic::enterHome() {
 }
 
 void GameLogic::gameStart(std::function<void()> start) {
-    start();
+    const bool isFull = progress::CanManager::getInstance().isFull();
+    Framework::data().isNotReward = isFull;
+    if (!isFull || !ui::PopFull::isFirst()) return start();
+    const auto question = ui::PopFull::create();
+    question->listenOnce(*question, engine::Event::COMPLETE, std::move(start));
 }
 
 void GameLogic::game() {}

@@ -20,6 +20,7 @@
 #include "mobile/VisitCounter.h"
 #include "progress/Catalogue.h"
 #include "progress/CouponManager.h"
+#include "ui/popup/PopCoupon.h"
 #include "ui/popup/PopFever.h"
 #include "ui/popup/PopMysteryBox.h"
 
@@ -54,6 +55,10 @@ void startNotifications() {
     hooks.isCouponUnused = &progress::CouponManager::isEnable;
     hooks.feverWait = &ui::PopFever::getNeedTime;
     hooks.gemBoxWait = &ui::PopMysteryBox::getNeedTime;
+    hooks.offerCoupon = [](const std::string& code) {
+        ui::PopCoupon::ready_coupon() = code;
+        if (Framework::scene().is(framework::GameScene::HOME)) ui::PopCoupon::checkResumed();
+    };
     mobile::LocalNotificationManager::init();
 }
 

@@ -2,12 +2,15 @@
 
 #include "app/GameLogic.h"
 #include "app/Services.h"
+#include "engine/display/Stage.h"
 #include "framework/Framework.h"
 #include "framework/GameFont.h"
+#include "framework/GameScene.h"
 #include "framework/GameSound.h"
 #include "framework/Key.h"
 #include "framework/TimeSync.h"
 #include "progress/InvenManager.h"
+#include "ui/popup/BackManager.h"
 
 namespace app {
 namespace {
@@ -25,11 +28,20 @@ void startShell() {
     framework::TimeSync::init();
 }
 
+void onKeyDown(engine::Event& event) {
+    if (event.as<engine::KeyEvent>().keyCode != engine::KeyEvent::BACK) return;
+    if (Framework::scene().is(framework::GameScene::INTRO)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    ui::BackManager::back();
+}
+
 }  // namespace
 
 void startUp() {
     startShell();
     startServices();
+    engine::appOwner().listen(engine::stage(), engine::KeyEvent::KEY_DOWN, onKeyDown);
 }
 
 }  // namespace app

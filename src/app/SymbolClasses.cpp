@@ -18,13 +18,34 @@
 #include "ui/fx/FxCan.h"
 #include "ui/fx/FxGold.h"
 #include "ui/fx/TwBase.h"
+#include "ui/offer/AD2xButton.h"
+#include "ui/offer/AD2xMoreButton.h"
+#include "ui/offer/AD2xTimer.h"
+#include "ui/offer/ADGoldButton.h"
+#include "ui/offer/BtnOtherGame.h"
+#include "ui/offer/GameCenterButton.h"
+#include "ui/offer/LikeButton.h"
+#include "ui/offer/LineGift.h"
 #include "ui/offer/LineMovie.h"
+#include "ui/offer/YoutubeButton.h"
+#include "ui/popup/PopAsk.h"
 #include "ui/popup/PopContinue.h"
+#include "ui/popup/PopCoupon.h"
+#include "ui/popup/PopExit.h"
 #include "ui/popup/PopFever.h"
+#include "ui/popup/PopFull.h"
 #include "ui/popup/PopGameover.h"
+#include "ui/popup/PopGift.h"
+#include "ui/popup/PopInfo.h"
+#include "ui/popup/PopLocal.h"
 #include "ui/popup/PopMysteryBox.h"
+#include "ui/popup/PopNewCharacter.h"
+#include "ui/popup/PopNewDrill.h"
 #include "ui/popup/PopNewScore.h"
+#include "ui/popup/PopNewStart.h"
+#include "ui/popup/PopOption.h"
 #include "ui/popup/PopPause.h"
+#include "ui/popup/PopRecall.h"
 #include "ui/popup/PopResume.h"
 #include "ui/popup/PopTitle.h"
 #include "ui/popup/view_tutorial_317.h"
@@ -96,6 +117,28 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::DrillMeter>("DrillMeter");
 
     // Dialogs
+    library.addClass<ui::PopAsk>("PopAsk");
+    library.addClass<ui::PopFull>("PopFull");
+    library.addClass<ui::PopExit>("PopExit");
+    library.addClass<ui::PopInfo>("PopInfo");
+    library.addClass<ui::PopGift>("PopGift");
+    library.addClass<ui::PopOption>("PopOption");
+    library.addClass<ui::PopLocal>("PopLocal");
+    library.addClass<ui::PopCoupon>("PopCoupon");
+    library.addClass<ui::PopNewCharacter>("PopNewCharacter");
+    library.addClass<ui::PopNewDrill>("PopNewDrill");
+    library.addClass<ui::PopNewStart>("PopNewStart");
+    library.addClass<ui::PopRecall>("PopRecall");
+    library.addClass<ui::AD2xButton>("AD2xButton");
+    library.addClass<ui::AD2xMoreButton>("AD2xMoreButton");
+    library.addClass<ui::AD2xTimer>("AD2xTimer");
+    library.addClass<ui::ADGoldButton>("ADGoldButton");
+    library.addClass<ui::LikeButton>("LikeButton");
+    library.addClass<ui::YoutubeButton>("YoutubeButton");
+    library.addClass<ui::BtnOtherGame>("BtnOtherGame");
+    library.addClass<ui::LineGift>("LineGift");
+    library.addClass<ui::AchievementButton>("AchievementButton");
+    library.addClass<ui::RankingButton>("RankingButton");
 }
 
 }  // namespace app

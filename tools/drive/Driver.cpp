@@ -14,6 +14,7 @@
 #include "framework/GameScene.h"
 #include "framework/StageData.h"
 #include "progress/GoldManager.h"
+#include "ui/popup/PopRecall.h"
 
 namespace drive {
 namespace {
@@ -138,6 +139,8 @@ void Driver::open(std::string_view what) {
         scenes.goHomeReset();
     } else if (what == "intro") {
         scenes.goIntro();
+    } else if (what == "recall") {
+        ui::PopRecall::create();
     } else {
         throw std::invalid_argument(fmt::format("cannot open {}", what));
     }

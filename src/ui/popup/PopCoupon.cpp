@@ -1,0 +1,81 @@
+#include "ui/popup/PopCoupon.h"
+
+#include <utility>
+
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "framework/GameSound.h"
+#include "ui/fx/PayOut.h"
+
+namespace ui {
+namespace {
+
+using engine::Event;
+using engine::TextField;
+using framework::Framework;
+
+constexpr double kBusyAlpha = 0.5;
+constexpr double kMessageMs = 2000;
+constexpr engine::Point kTokenSource{315, 428};
+
+struct Waiting {
+    std::string code;
+};
+
+}  // namespace
+
+std::shared_ptr<PopCoupon> PopCoupon::create() {
+    return showPopup<PopCoupon>("Res_pop_coupon");
+}
+
+std::string& PopCoupon::ready_coupon() {
+    return engine::shared<Waiting>().code;
+}
+
+void PopCoupon::checkResumed() {
+    if (ready_coupon().empty()) return;
+    create()->child<TextField>("tf_code").setText(std::exchange(ready_coupon(), {}));
+}
+
+void PopCoupon::setUp() {
+    child("msg").visible = false;
+    engine::stage().input().setFocus(&child<TextField>("tf_code"));
+
+    onClick("btn_ok", [this] { submit(); });
+    onClick("btn_close", [this] { remove(); });
+    listen(manager, Event::COMPLETE, [this] { pay(); });
+    listen(manager, Event::CLOSE, [this] { refuse(Refusal::alreadyUsed); });
+    listen(manager, Event::CANCEL, [this] { refuse(Refusal::notAccepted); });
+    listen(*this, Event::REMOVED_FROM_STAGE, [this] { manager.remove(); });
+}
+
+void PopCoupon::submit() {
+    auto& field = child<TextField>("tf_code");
+    auto& button = child("btn_ok");
+    if (field.text().empty() || button.alpha == kBusyAlpha) return;
+    manager.check(field.text());
+    field.setText({});
+    button.alpha = kBusyAlpha;
+}
+
+void PopCoupon::pay() {
+    child("btn_ok").alpha = 1;
+    // The manager has made sure that the gem count can hold it.
+    PayOut::play({.currency = Currency::gem,
+                  .amount = static_cast<int>(manager.value),
+                  .from = kTokenSource,
+                  .scattered = false,
+                  .cashreg = true});
+}
+
+void PopCoupon::refuse(Refusal reason) {
+    child("btn_ok").alpha = 1;
+    auto& msg = child<engine::Clip>("msg");
+    msg.gotoAndStop(static_cast<int>(reason));
+    msg.visible = true;
+    hideMessage_.cancel();
+    hideMessage_ = after(kMessageMs, [&msg] { msg.visible = false; });
+    Framework::sound().cannot();
+}
+
+}  // namespace ui
