@@ -26,6 +26,13 @@
 #include "ui/offer/GameCenterButton.h"
 #include "ui/offer/LikeButton.h"
 #include "ui/offer/LineGift.h"
+#include "ui/home/Badge.h"
+#include "ui/home/CustomScroll.h"
+#include "ui/home/DrillPrice.h"
+#include "ui/home/DrillScroll.h"
+#include "ui/home/SceneCustom.h"
+#include "ui/home/SceneDrill.h"
+#include "ui/home/SceneShop.h"
 #include "ui/offer/LineMovie.h"
 #include "ui/offer/YoutubeButton.h"
 #include "ui/popup/PopAsk.h"
@@ -49,6 +56,10 @@
 #include "ui/popup/PopResume.h"
 #include "ui/popup/PopTitle.h"
 #include "ui/popup/view_tutorial_317.h"
+#include "ui/upgrade/PopShop.h"
+#include "ui/upgrade/PopUpgrade.h"
+#include "ui/upgrade/SceneUpgrade.h"
+#include "ui/upgrade/SlotUpgrade.h"
 #include "ui/widget/BtnNotification.h"
 #include "ui/widget/CircleButton.h"
 #include "ui/widget/CouponHint.h"
@@ -115,6 +126,19 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::pet_motion_98>("pet_motion_98");
     library.addClass<ui::player_drill_push_64>("player_drill_push_64");
     library.addClass<ui::DrillMeter>("DrillMeter");
+    library.addClass<ui::CustomScroll>("CustomScroll");
+    library.addClass<ui::DrillScroll>("DrillScroll");
+    library.addClass<ui::DrillPrice>("DrillPrice");
+    library.addClass<ui::SceneCustom>("SceneCustom");
+    library.addClass<ui::SceneDrill>("SceneDrill");
+    library.addClass<ui::SceneShop>("SceneShop");
+    library.addClass<ui::BadgePet>("BadgePet");
+    library.addClass<ui::BadgeDrill>("BadgeDrill");
+    library.addClass<ui::BadgeUpgrade>("BadgeUpgrade");
+    library.addClass<ui::SlotUpgrade>("SlotUpgrade");
+    library.addClass<ui::SceneUpgrade>("SceneUpgrade");
+    library.addClass<ui::PopUpgrade>("PopUpgrade");
+    library.addClass<ui::PopShop>("PopShop");
 
     // Dialogs
     library.addClass<ui::PopAsk>("PopAsk");
