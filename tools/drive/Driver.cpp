@@ -14,7 +14,9 @@
 #include "framework/GameScene.h"
 #include "framework/StageData.h"
 #include "progress/GoldManager.h"
+#include "progress/UpgradeManager.h"
 #include "ui/popup/PopRecall.h"
+#include "ui/upgrade/PopShop.h"
 
 namespace drive {
 namespace {
@@ -141,6 +143,9 @@ void Driver::open(std::string_view what) {
         scenes.goIntro();
     } else if (what == "recall") {
         ui::PopRecall::create();
+    } else if (what == "upgrade") {
+        progress::UpgradeManager::init();
+        ui::PopShop::create();
     } else {
         throw std::invalid_argument(fmt::format("cannot open {}", what));
     }
