@@ -1,13 +1,10 @@
 #include "ui/popup/PopCelebration.h"
 
 #include "framework/GameSound.h"
-#include "framework/Localizing.h"
-#include "mobile/ShareManagerInGame.h"
+#include "ui/popup/Boast.h"
 #include "ui/popup/PopParticle.h"
 
 namespace ui {
-
-using mobile::ShareManagerInGame;
 
 void PopCelebration::setUp() {
     framework::Framework::sound().applause();
@@ -16,10 +13,7 @@ void PopCelebration::setUp() {
         accept();
         remove();
     });
-    onClick("btn_share", [this] {
-        ShareManagerInGame::share(framework::Localizing::get("ShareManagerInGame-msg", itemName()),
-                                  ShareManagerInGame::SITE_FB);
-    });
+    onClick("btn_share", [this] { boast(itemName()); });
 }
 
 }  // namespace ui
