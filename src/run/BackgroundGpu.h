@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/display/Sprite.h"
+
+namespace run {
+
+/// The backdrop of a run and of the home screen. It takes a new colouring at every stage.
+class BackgroundGpu : public engine::Sprite {
+public:
+    /// The glow of giant mode.
+    void fxOn();
+    void fxOff();
+
+protected:
+    void setUp() override;
+
+private:
+    void onChange();
+
+    std::shared_ptr<engine::DisplayObject> img;
+    std::shared_ptr<engine::DisplayObject> fx;
+};
+
+}  // namespace run
