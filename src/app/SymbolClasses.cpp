@@ -5,6 +5,8 @@
 #include "engine/symbol/Library.h"
 #include "framework/LocalizingSprite.h"
 #include "mobile/PopCrossPromotion.h"
+#include "run/Controller.h"
+#include "run/fx/FxGuard.h"
 #include "run/pet/DrillStroke.h"
 #include "ui/character/CharacterTween.h"
 #include "ui/character/CustomCharacter.h"
@@ -80,6 +82,8 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<mobile::PopCrossPromotion>("PopCrossPromotion");
 
     // The run
+    library.addClass<run::Controller>("Controller");
+    library.addClass<run::FxGuard>("FxGuard");
     library.addClass<run::DrillStroke>("DrillStroke");
 
     // The run's popups

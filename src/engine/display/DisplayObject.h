@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Clip;
 class Sprite;
 
 /// A node of the display tree, always held by a shared_ptr.
@@ -41,6 +42,8 @@ public:
     void setPosition(Point point) { x = point.x, y = point.y; }
     void setScale(double scale) { scaleX = scaleY = scale; }
 
+    /// For walks at every frame, where a dynamic_cast would cost too much.
+    virtual Clip* asClip() { return nullptr; }
     Sprite* parent() const { return parent_; }
     bool onStage() const { return onStage_; }
     /// May destroy the object, unless the caller is one of its own callbacks or holds it.

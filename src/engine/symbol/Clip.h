@@ -39,6 +39,7 @@ public:
     /// Runs each time that frame is entered; for the frame it is built on, right after setUp().
     void script(int frame, std::function<void()> action);
 
+    Clip* asClip() override { return this; }
     void wake() override;
 
 protected:

@@ -21,7 +21,7 @@ std::shared_ptr<engine::TextField> makeText(int level) {
     auto text = engine::make<engine::TextField>(kBox.width, kBox.height, style);
     text->name = "tf_stage";
     text->centre();
-    text->setText(framework::Localizing::get("run_stage", level));
+    text->setText(framework::Localizing::get("run-stage", level));
     return text;
 }
 

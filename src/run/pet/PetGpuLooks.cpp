@@ -3,6 +3,7 @@
 #include "run/Controller.h"
 #include "run/RunState.h"
 #include "run/item/Powerup.h"
+#include "run/pet/DrillStroke.h"
 #include "run/pet/PetGpu.h"
 #include "run/pet/PetGpuTween.h"
 
@@ -38,7 +39,7 @@ void PetGpu::buildClip() {
     for (const char* drill : {"img1", "img2"}) {
         auto* clip = mc->find(drill);
         if (!clip) continue;
-        listen(*clip, "drill_complete", [this] {
+        listen(*clip, DrillStroke::DRILL_COMPLETE, [this] {
             if (!isHit) updateStay();
         });
     }
