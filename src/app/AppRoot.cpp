@@ -14,6 +14,7 @@
 #include "framework/StageData.h"
 #include "mobile/FlurryManager.h"
 #include "mobile/RateManager.h"
+#include "run/pet/PetGpu.h"
 
 namespace app {
 namespace {
@@ -67,7 +68,10 @@ void AppRoot::scriptTitle() {
 
 void AppRoot::loadRunArt() {
     framework::GameATF::initInGame([this](double progress) {
-        if (progress == 1) gotoAndStop(kTextsFrame);
+        if (progress < 1) return;
+        listenOnce(run::PetGpu::dispatcher(), Event::COMPLETE,
+                   [this] { gotoAndStop(kTextsFrame); });
+        run::PetGpu::loadBundle();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameLogic.h"
 
+#include "app/DrillGame.h"
 #include "app/Services.h"
 #include "engine/core/AppState.h"
 #include "framework/GameData.h"
@@ -32,8 +33,14 @@ void GameLogic::gameStart(std::function<void()> start) {
     question->listenOnce(*question, engine::Event::COMPLETE, std::move(start));
 }
 
-void GameLogic::game() {}
+void GameLogic::game() {
+    drillGame = std::make_shared<DrillGame>();
+    drillGame->init();
+    listenOnce(*drillGame, engine::Event::COMPLETE, [this] { drillGame.reset(); });
+}
 
-void GameLogic::dressRunningPet() {}
+void GameLogic::dressRunningPet() {
+    if (drillGame) drillGame->dressPet();
+}
 
 }  // namespace app

@@ -7,6 +7,8 @@
 
 namespace app {
 
+class DrillGame;
+
 /// The decisions between scenes: the way home after start-up, and the life of a run.
 class GameLogic : public engine::EventDispatcher, public framework::GameFlow {
 public:
@@ -19,6 +21,8 @@ public:
     /// Called from the first frame of the "game" scene.
     void game();
     void dressRunningPet() override;
+
+    std::shared_ptr<DrillGame> drillGame;  ///< null between runs
 
 private:
     void enterHome();

@@ -88,6 +88,8 @@ const std::map<std::string, Command>& commands() {
         {"state", [](Driver& d, Words&, json& answer) { answer = d.state(); }},
         {"log", log},
         {"set", set},
+        {"free", [](Driver& d, Words& w, json&) { d.free(w.milliseconds()); }},
+        {"item", [](Driver& d, Words& w, json&) { d.item(w.next<int>()); }},
         {"open", [](Driver& d, Words& w, json&) { d.open(w.next()); }},
         {"shot", shot},
         {"quit", [](Driver&, Words&, json& answer) { answer["quit"] = true; }},

@@ -46,6 +46,10 @@ public:
     /// A field of the save object; the currencies take plain amounts.
     void set(const std::string& field, const nlohmann::json& value);
     void open(std::string_view what);
+    /// Makes the running pet invulnerable.
+    void free(double ms);
+    /// Puts an item of that type on the running pet.
+    void item(int type);
 
     engine::Bitmap shot();
     engine::Renderer& renderer() { return screen_->renderer(); }
@@ -55,6 +59,7 @@ public:
     Log takeLog() { return std::exchange(log_, {}); }
 
 private:
+    static nlohmann::json runState();
     void record(engine::Trace::Channel channel, std::string_view text);
 
     Log log_;

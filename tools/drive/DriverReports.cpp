@@ -46,7 +46,7 @@ json Driver::state() const {
             {"coin_exp", purse.coin_exp()},
             {"save", Framework::data().memoryLoad().toJson()},
             {"live", liveCounts()},
-            {"run", nullptr}};
+            {"run", runState()}};
 }
 
 json Driver::tree() const {

@@ -65,7 +65,8 @@ void BlockMapGpu::setUp() {
 void BlockMapGpu::layFloor() {
     spr_floor->addChild(picture("ground"))->y = _floor;
     for (int k = 0; k < kSpikeCount; ++k) {
-        spr_floor->addChild(picture("floor"))->setPosition({kSpikeWidth * k, _floor - kSpikeHeight});
+        spr_floor->addChild(picture("floor"))
+            ->setPosition({kSpikeWidth * k, _floor - kSpikeHeight});
     }
 }
 

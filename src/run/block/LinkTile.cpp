@@ -8,7 +8,8 @@ using Pieces = BlockResourceManager;
 
 constexpr int kInnerCorner = 4;
 /// By quarter.
-constexpr engine::Point kPlaces[] = {{0, 0}, {0, Pieces::h}, {Pieces::w, Pieces::h}, {Pieces::w, 0}};
+constexpr engine::Point kPlaces[] = {
+    {0, 0}, {0, Pieces::h}, {Pieces::w, Pieces::h}, {Pieces::w, 0}};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ void Gem::init() {
 // At rest it is drawn upright on the foot of its hit box, which hangs well below a tilted picture.
 void Gem::paint(engine::Canvas& canvas, const engine::Paint& paint) const {
     if (!standing_) return Item::paint(canvas, paint);
-    const engine::Point foot = matrix().inverse().apply({rect->centre().x, rect->bottom()});
+    const engine::Point foot =
+        matrix().inverse().apply(engine::Point{rect->centre().x, rect->bottom()});
     const double height = image_->getBounds(image_).height;
     engine::Paint upright = paint;
     upright.matrix = paint.matrix * engine::Matrix{.tx = foot.x / 2, .ty = foot.y - height / 2};

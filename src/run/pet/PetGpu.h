@@ -104,9 +104,10 @@ private:
     engine::Rect rect_init;
     bool isStart = false;
     bool flag_jump = false;
-    bool isHit = false;        ///< the drill touched a cell in this frame
-    unsigned delay = 10;       ///< frames toward the next drill hit
-    Side drill_course = none;  ///< closed for a moment after a break, so as not to run into the hole
+    bool isHit = false;   ///< the drill touched a cell in this frame
+    unsigned delay = 10;  ///< frames toward the next drill hit
+    Side drill_course =
+        none;  ///< closed for a moment after a break, so as not to run into the hole
     bool _isFree = false;
     engine::Handle interval_drill;
     engine::Handle interval_free;

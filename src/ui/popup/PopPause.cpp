@@ -1,6 +1,7 @@
 #include "ui/popup/PopPause.h"
 
 #include "progress/InvenManager.h"
+#include "run/ControllerGpu.h"
 #include "ui/character/CustomCharacter.h"
 #include "ui/popup/PopResume.h"
 
@@ -8,7 +9,8 @@ namespace ui {
 namespace {
 
 engine::DisplayObject* pauseButton() {
-    return nullptr;
+    const auto* hud = run::ControllerGpu::instance();
+    return hud ? hud->ui_pause.get() : nullptr;
 }
 
 }  // namespace
