@@ -3,6 +3,19 @@
 #include "app/AppRoot.h"
 #include "app/mc_logo_1.h"
 #include "engine/symbol/Library.h"
+#include "ui/home/Tutorial.h"
+#include "ui/popup/PopCan.h"
+#include "ui/home/LineBox.h"
+#include "ui/home/ViewFever.h"
+#include "ui/home/ViewGoal.h"
+#include "ui/home/ViewBox.h"
+#include "ui/home/SlotCan.h"
+#include "ui/home/SceneMain.h"
+#include "ui/home/OptionButton.h"
+#include "ui/home/MainButton.h"
+#include "ui/fx/FxBlock.h"
+#include "ui/fx/FxStage.h"
+#include "ui/fx/FxScore.h"
 #include "framework/LocalizingSprite.h"
 #include "mobile/PopCrossPromotion.h"
 #include "run/Controller.h"
@@ -113,10 +126,25 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::TwExp>("TwExp");
     library.addClass<ui::FxCan>("FxCan");
     library.addClass<ui::FeverRain>("FeverRain");
+    library.addClass<ui::FxScore>("FxScore");
+    library.addClass<ui::FxStage>("FxStage");
+    library.addClass<ui::FxBlock>("FxBlock");
 
     // Home
     library.addClass<ui::PopFever>("PopFever");
     library.addClass<ui::PopMysteryBox>("PopMysteryBox");
+    library.addClass<ui::MainButton>("MainButton");
+    library.addClass<ui::OptionButton>("OptionButton");
+    library.addClass<ui::SceneMain>("SceneMain");
+    library.addClass<ui::SlotCan>("SlotCan");
+    library.addClass<ui::ViewBox>("ViewBox");
+    library.addClass<ui::ViewGoal>("ViewGoal");
+    library.addClass<ui::ViewFever>("ViewFever");
+    library.addClass<ui::LineBox>("LineBox");
+    library.addClass<ui::PopCan>("PopCan");
+    library.addClass<ui::TutoriStart>("TutoriStart");
+    library.addClass<ui::TutoriReward>("TutoriReward");
+    library.addClass<ui::TutoriUpgrade>("TutoriUpgrade");
 
     // Characters, pickers and shop
     library.addClass<ui::CBody>("CBody");

@@ -20,7 +20,6 @@ constexpr double kStartY = -80;
 constexpr double kEndY = StageData::fullHeight + 100;
 constexpr double kGravity = 0.5;
 constexpr int kGold = 5;
-constexpr double kCoinScale = 2;
 
 double eitherWay() {
     return engine::random() < 0.5 ? 1 : -1;
@@ -53,7 +52,7 @@ void FeverRain::fall() {
 void FeverRain::collect() {
     removeFromParent();
     const auto from = scatter(position());
-    TwCoin::create(from.x, from.y)->setScale(kCoinScale);
+    TwCoin::create(from.x, from.y)->setScale(TwBase::kLargeScale);
     progress::GoldManager::getInstance().addGold(kGold);
     Framework::sound().chick();
 }

@@ -7,6 +7,7 @@
 #include "framework/StageData.h"
 #include "framework/util/FuncManager.h"
 #include "progress/Debt.h"
+#include "ui/fx/TwBase.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ struct Reward {
     int amount = 0;
     engine::Point from = framework::StageData::centre;  ///< where the tokens start
     bool scattered = true;                              ///< each starts a little off that point
-    double tokenScale = 2;
+    double tokenScale = TwBase::kLargeScale;
     int tokens = amount;   ///< at most ten fly
     bool cashreg = false;  ///< ring the till with the label
 };

@@ -13,7 +13,6 @@ namespace {
 using framework::Framework;
 namespace ease = engine::ease;
 
-constexpr double kScale = 1.3;
 constexpr double kFlightSeconds = 0.5;
 // Picked at random, so that a row of tokens fans out.
 constexpr std::array<engine::Easing, 3> kCurves{ease::regularOut, ease::linear, ease::regularIn};

@@ -11,6 +11,9 @@ namespace ui {
 /// currency.
 class TwBase : public engine::Clip {
 public:
+    static constexpr double kScale = 1.3;  ///< as it is created
+    static constexpr double kLargeScale = 2;
+
     /// Without a target nothing moves.
     virtual void tw(const engine::DisplayObject* target);
 

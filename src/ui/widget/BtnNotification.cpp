@@ -11,7 +11,10 @@ using framework::Framework;
 void BtnNotification::setUp() {
     CircleButton::setUp();
     visible = !Framework::data().memoryLoad().check_notification_enable;
-    listen(*this, engine::PointerEvent::CLICK, [this] { switchOn(); });
+    listen(*this, engine::PointerEvent::CLICK, [this](engine::Event& tap) {
+        tap.stopPropagation();  // the panel it sits on may have a use of its own for taps
+        switchOn();
+    });
 }
 
 void BtnNotification::switchOn() {

@@ -4,6 +4,8 @@
 
 namespace ui {
 
+constexpr double kSecondMs = 1000;
+
 /// Whole hours from one hour on ("11H"); below that, minutes and seconds ("04:07").
 std::string countdownText(double seconds);
 

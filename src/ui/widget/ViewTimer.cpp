@@ -5,11 +5,6 @@
 #include "ui/widget/Countdown.h"
 
 namespace ui {
-namespace {
-
-constexpr double kSecondMs = 1000;
-
-}  // namespace
 
 void ViewTimer::setUp() {
     every(kSecondMs, [this] { redraw(); });
