@@ -15,6 +15,7 @@
 #include "mobile/FlurryManager.h"
 #include "mobile/RateManager.h"
 #include "run/pet/PetGpu.h"
+#include "ui/home/Home.h"
 
 namespace app {
 namespace {
@@ -25,6 +26,7 @@ using framework::StageData;
 
 enum TitleFrame { kStageFrame = 1, kServicesFrame, kArtFrame, kTextsFrame, kLastTitleFrame = 21 };
 constexpr double kServicesPauseMs = 500;
+constexpr double kHomeDelayMs = 1;
 
 std::string deviceLanguage() {
     std::string code = device::current().language;
@@ -92,7 +94,11 @@ void AppRoot::scriptScenes() {
     script(intro + 1, [this, intro] { gotoAndStop(intro); });
 
     const int home = frameOf(GameScene::HOME);
-    script(home, [this] { stop(); });
+    script(home, [this] {
+        stop();
+        // The wait belongs to the screen, which may be gone again before it is over.
+        child("scene_main").after(kHomeDelayMs, [this] { home_ = std::make_shared<ui::Home>(*this); });
+    });
     script(home + 1, [this, home] { gotoAndStop(home); });
     script(home + 2, [this] { play(); });
 

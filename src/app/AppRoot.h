@@ -2,6 +2,10 @@
 
 #include "engine/symbol/Clip.h"
 
+namespace ui {
+class Home;
+}
+
 namespace app {
 
 /// The root clip. The frames of its "title" scene start the app step by step, and the first
@@ -19,6 +23,8 @@ private:
     void scriptScenes();
     void loadRunArt();
     void loadTexts();
+
+    std::shared_ptr<ui::Home> home_;
 };
 
 }  // namespace app

@@ -137,6 +137,7 @@ void SymbolReader::readContent(Fields& fields, Definition& node, const Definitio
     } else {
         node.frames = fields.take<int>("frames").value_or(timeline ? 0 : 1);
         node.seeThrough = timeline && node.name.empty();
+        fields.take("seeThrough", node.seeThrough);
         fields.take("loop", node.loop);
         if (const auto labels = fields.take<json>("labels")) {
             node.labels = timeline::readLabels(*labels, node.frames);

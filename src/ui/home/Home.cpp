@@ -11,8 +11,8 @@
 #include "ui/home/MainButton.h"
 #include "ui/home/PlayQuestion.h"
 #include "ui/home/Tutorial.h"
-#include "ui/picker/SceneCustom.h"
-#include "ui/picker/SceneDrill.h"
+#include "ui/home/SceneCustom.h"
+#include "ui/home/SceneDrill.h"
 
 namespace ui {
 namespace {
