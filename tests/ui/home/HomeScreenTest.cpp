@@ -1,0 +1,129 @@
+#include "framework/GameScene.h"
+#include "progress/CanManager.h"
+#include "progress/InvenManager.h"
+#include "support/HomeTest.h"
+
+namespace {
+
+using framework::Framework;
+using framework::GameScene;
+
+class HomeScreen : public support::HomeTest {
+protected:
+    static double tabX(std::string_view tab) { return Framework::root().child(tab).x; }
+
+    void returnFromRun(int chicks, int bonus) {
+        auto& data = Framework::data();
+        data.new_can = progress::CanManager::getInstance().push(chicks, 0);
+        data.setGetGold(chicks);
+        data.get_bonus_gold = bonus;
+        data.isNotExp = false;
+        progress::GoldManager::getInstance().addCoinExp(chicks);
+        game->open("home");
+    }
+};
+
+TEST_F(HomeScreen, TabsSlideAndASecondTapTurnsThemRound) {
+    launchVeteran();
+    tap("btn_shop", 6);
+    EXPECT_GT(tabX("scene_main"), 0);
+    tap("btn_custom");
+    EXPECT_EQ(tabX("scene_custom"), 0);
+    EXPECT_EQ(tabX("scene_shop"), -1920);
+    EXPECT_EQ(node("btn_custom").currentFrame(), 2);
+    EXPECT_EQ(node("btn_shop").currentFrame(), 1);
+}
+
+TEST_F(HomeScreen, ShowsTheEquippedPetsName) {
+    launchVeteran();
+    progress::InvenManager::getInstance().equip(3);
+    EXPECT_EQ(textOf("scene_main.tf_name"), "Hopscotch");
+}
+
+TEST_F(HomeScreen, TheTutorialLeadsToTheStartButtonAndNowhereElse) {
+    launchWith({{"tutori", 2}});
+    for (const auto* hidden : {"gift", "btn_more", "btn_option"}) EXPECT_FALSE(shows(hidden)) << hidden;
+    tap("btn_shop", 20);
+    tap("btn_start", 20);
+    EXPECT_EQ(tabX("scene_main"), 0);
+    EXPECT_TRUE(shows("btn_start"));
+
+    waitFor("Res_tutori_start", 30);
+    tap("Res_tutori_start.btn", 31);
+    EXPECT_TRUE(Framework::scene().is(GameScene::GAME));
+    EXPECT_FALSE(shows("Res_tutori_start"));
+}
+
+TEST_F(HomeScreen, NothingOpensOnceARunIsStarting) {
+    launchVeteran();
+    tap("btn_start", 5);
+    tap("btn_option", 60);
+    EXPECT_TRUE(Framework::scene().is(GameScene::GAME));
+    EXPECT_EQ(countOf("Res_pop_option"), 0);
+}
+
+TEST_F(HomeScreen, AsksOneQuestionAVisitAndPaysForAYes) {
+    launchVeteran({{"play_count", 6}, {"gold", 0}});
+    tap("btn_yes", 70);
+    EXPECT_EQ(countOf("Res_pop_ask"), 1) << "too early to answer";
+    step(20);
+    tap("btn_yes", 61);
+    EXPECT_EQ(gold(), 10);
+
+    game->open("home");
+    step(90);
+    game->takeLog();
+    tap("btn_yes", 400);
+    EXPECT_EQ(std::ranges::count(game->takeLog().sounds, "sound_key"), 10) << "one for each chick";
+
+    game->open("home");
+    step(90);
+    tap("btn_no", 90);
+    EXPECT_EQ(gold(), 10);
+
+    launch();
+    EXPECT_EQ(countOf("Res_pop_ask"), 0);
+}
+
+TEST_F(HomeScreen, PlaysBackTheCanThenTheBonusThenTheExperience) {
+    launchVeteran({{"gold", 0}});
+    step(90);
+    returnFromRun(120, 250);
+    step(30);
+    EXPECT_FALSE(shows("slot0"));
+    waitFor("slot0", 40);
+    EXPECT_EQ(gold(), 0);
+
+    waitFor("Res_fx_gold", 70);
+    EXPECT_EQ(gold(), 250);
+    EXPECT_EQ(textOf("tf_coin"), "0");
+    step(120);
+    EXPECT_EQ(textOf("tf_coin"), "120");
+    EXPECT_EQ(gold(), 250);
+}
+
+TEST_F(HomeScreen, TheBonusIsPaidWhenTheNextRunStartsBeforeItsTurn) {
+    launchVeteran({{"gold", 0}});
+    returnFromRun(120, 250);
+    step(5);
+    tap("btn_start", 40);
+    EXPECT_EQ(gold(), 250);
+    step(180);
+    EXPECT_EQ(gold(), 250);
+    EXPECT_EQ(countOf("Res_fx_gold"), 0);
+}
+
+TEST_F(HomeScreen, RebuildingItLeavesNothingBehind) {
+    launchVeteran();
+    const auto liveAfterRebuild = [this] {
+        game->open("home");
+        step(600);
+        return game->state()["live"];
+    };
+    const auto first = liveAfterRebuild();
+    game->open("home");
+    EXPECT_EQ(liveAfterRebuild()["objects"], first["objects"]);
+    EXPECT_EQ(liveAfterRebuild()["listeners"], first["listeners"]);
+}
+
+}  // namespace
