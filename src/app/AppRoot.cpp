@@ -97,7 +97,9 @@ void AppRoot::scriptScenes() {
     script(home, [this] {
         stop();
         // The wait belongs to the screen, which may be gone again before it is over.
-        child("scene_main").after(kHomeDelayMs, [this] { home_ = std::make_shared<ui::Home>(*this); });
+        child("scene_main").after(kHomeDelayMs, [this] {
+            home_ = std::make_shared<ui::Home>(*this);
+        });
     });
     script(home + 1, [this, home] { gotoAndStop(home); });
     script(home + 2, [this] { play(); });

@@ -15,7 +15,8 @@ constexpr double kShownMs = 3000;
 }  // namespace
 
 std::shared_ptr<FxStage> FxStage::create(int level) {
-    auto banner = framework::Framework::root().addChild(engine::instantiate<FxStage>("Res_fxStage"));
+    auto banner =
+        framework::Framework::root().addChild(engine::instantiate<FxStage>("Res_fxStage"));
     banner->setPosition(kPlace);
     auto& tf = banner->child<engine::TextField>("tf");
     tf.setText("Stage " + std::to_string(level));

@@ -10,9 +10,9 @@
 #include "run/BackgroundGpu.h"
 #include "ui/home/MainButton.h"
 #include "ui/home/PlayQuestion.h"
-#include "ui/home/Tutorial.h"
 #include "ui/home/SceneCustom.h"
 #include "ui/home/SceneDrill.h"
+#include "ui/home/Tutorial.h"
 
 namespace ui {
 namespace {
@@ -74,8 +74,9 @@ void Home::show(Tab shown) {
     tm.remove();
     double target = -framework::StageData::stageWidth * static_cast<double>(shown);
     for (DisplayObject* screen : screens_) {
-        tm.push(tween(*screen, &DisplayObject::x,
-                      {screen->x, target, engine::seconds(kSlideSeconds), engine::ease::regularOut}));
+        tm.push(
+            tween(*screen, &DisplayObject::x,
+                  {screen->x, target, engine::seconds(kSlideSeconds), engine::ease::regularOut}));
         target += framework::StageData::stageWidth;
     }
     scene_custom.customScroll().enable = shown == kPets;

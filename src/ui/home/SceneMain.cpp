@@ -59,7 +59,7 @@ void SceneMain::setUp() {
         PopCan::remove();
     });
 
-    for (int i = 0; SlotCan*& slot : ar_slot) {
+    for (int i = 0; SlotCan * &slot : ar_slot) {
         slot = &child<SlotCan>("slot" + std::to_string(i));
         slot->init(i++);
     }

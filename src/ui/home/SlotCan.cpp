@@ -74,7 +74,8 @@ void SlotCan::act() {
 
 void SlotCan::payReward() {
     const framework::CanRecord can = *CanManager::getInstance().getData(index);
-    if (can.gold != 0) fm->add({.amount = can.rewardGold(), .from = position(), .tokens = can.gold});
+    if (can.gold != 0)
+        fm->add({.amount = can.rewardGold(), .from = position(), .tokens = can.gold});
     if (can.gem != 0) fm->add({.currency = Currency::gem, .amount = can.gem, .from = position()});
     fm->next();
 }

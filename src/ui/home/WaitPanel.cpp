@@ -1,9 +1,9 @@
 #include "ui/home/WaitPanel.h"
 
+#include "engine/display/InputEvent.h"
 #include "framework/TimeSync.h"
 #include "ui/widget/Countdown.h"
 #include "ui/widget/ViewTimer.h"
-#include "engine/display/InputEvent.h"
 
 namespace ui {
 

@@ -6,13 +6,13 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Random.h"
 #include "engine/display/InputEvent.h"
-#include "engine/symbol/Library.h"
 #include "framework/GameSound.h"
 #include "framework/TimeSync.h"
 #include "mobile/LocalNotificationManager.h"
 #include "progress/CoolDown.h"
 #include "progress/FirstTime.h"
 #include "ui/fx/FeverRain.h"
+#include "ui/popup/Popup.h"
 
 namespace ui {
 namespace {
@@ -88,7 +88,7 @@ std::shared_ptr<PopFever> PopFever::pop() {
 }
 
 std::shared_ptr<PopFever> PopFever::open() {
-    auto popup = Framework::root().addChild(engine::instantiate<PopFever>("Res_pop_fever"));
+    auto popup = showPopup<PopFever>("Res_pop_fever");
     fever().pop = popup;
     return popup;
 }

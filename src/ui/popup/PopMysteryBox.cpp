@@ -1,11 +1,11 @@
 #include "ui/popup/PopMysteryBox.h"
 
 #include "engine/core/AppState.h"
-#include "engine/symbol/Library.h"
 #include "framework/Framework.h"
 #include "framework/GameSound.h"
 #include "progress/CoolDown.h"
 #include "progress/InvenManager.h"
+#include "ui/popup/PopNewCharacter.h"
 
 namespace ui {
 namespace {
@@ -24,7 +24,7 @@ struct BoxCoolDown : progress::CoolDown {
 }  // namespace
 
 std::shared_ptr<PopMysteryBox> PopMysteryBox::create(int index) {
-    auto pop = Framework::root().addChild(engine::instantiate<PopMysteryBox>("Res_pop_mysteryBox"));
+    auto pop = showPopup<PopMysteryBox>("Res_pop_mysteryBox");
     pop->index = index;
     pop->item_ = progress::Debt([index] { progress::InvenManager::getInstance().getItem(index); });
     return pop;
@@ -46,6 +46,10 @@ void PopMysteryBox::setUp() {
 
 void PopMysteryBox::update() {
     item_.settle();
+    const auto greeting = PopNewCharacter::create();
+    greeting->init(index);
+    greeting->gotoAndStop("complete");
+    listenOnce(*greeting, engine::Event::REMOVED_FROM_STAGE, [this] { removeFromParent(); });
 }
 
 }  // namespace ui

@@ -11,7 +11,9 @@ namespace ui {
 template <class T>
 class OnStage {
 public:
-    static void set(T& object) { engine::shared<OnStage>().latest_ = engine::Owner::weakOf(object); }
+    static void set(T& object) {
+        engine::shared<OnStage>().latest_ = engine::Owner::weakOf(object);
+    }
 
     /// Null unless it is on the stage.
     static T* get() {

@@ -10,7 +10,11 @@ class CanSlots : public support::HomeTest {
 protected:
     /// A can whose wait ends that long after the launch.
     json opening(int canGold, int canGems, double wait, bool premium = false) const {
-        return {{"gold", canGold}, {"gem", canGems}, {"type", 1}, {"premium", premium}, {"time", date + wait}};
+        return {{"gold", canGold},
+                {"gem", canGems},
+                {"type", 1},
+                {"premium", premium},
+                {"time", date + wait}};
     }
     static json waiting(int canGold) { return {{"gold", canGold}, {"gem", 0}, {"type", 1}}; }
 
@@ -94,8 +98,7 @@ TEST_F(CanSlots, OpeningEarlyTakesThePriceShownOrIsRefused) {
 }
 
 TEST_F(CanSlots, OnlyATapBesideThePopupClosesIt) {
-    options.width = 1280;
-    options.height = 2100;
+    options.size = {1280, 2100};
     launchWithCans(json::array({waiting(5)}));
     tap("slot0");
     tap("Res_popCan.tf_gold");

@@ -42,7 +42,8 @@ TEST_F(HomeScreen, ShowsTheEquippedPetsName) {
 
 TEST_F(HomeScreen, TheTutorialLeadsToTheStartButtonAndNowhereElse) {
     launchWith({{"tutori", 2}});
-    for (const auto* hidden : {"gift", "btn_more", "btn_option"}) EXPECT_FALSE(shows(hidden)) << hidden;
+    for (const auto* hidden : {"gift", "btn_more", "btn_option"})
+        EXPECT_FALSE(shows(hidden)) << hidden;
     tap("btn_shop", 20);
     tap("btn_start", 20);
     EXPECT_EQ(tabX("scene_main"), 0);

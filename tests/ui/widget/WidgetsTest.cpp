@@ -15,8 +15,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(Countdown, ShowsWholeHoursOrMinutesAndSeconds) {
-    const std::pair<double, const char*> cases[]{{-3, "00:00"},      {247.9, "04:07"}, {3599.9, "59:59"},
-                                                 {3600, "1H"},       {43199, "11H"},   {8.64e12, "2400000000H"}};
+    const std::pair<double, const char*> cases[]{{-3, "00:00"},     {247.9, "04:07"},
+                                                 {3599.9, "59:59"}, {3600, "1H"},
+                                                 {43199, "11H"},    {8.64e12, "2400000000H"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(ui::countdownText(seconds), text);
 }
 
