@@ -113,7 +113,7 @@ TEST_F(Fever, TheCoolDownGrowsThroughTheDayAndIsShortAgainTheNext) {
     launchVeteran();
     stepUntil(framework::TimeSync::isEnable);
     PopFever::getTodayTime();
-    for (const auto [fevers, minutes] :
+    for (const auto& [fevers, minutes] :
          {std::pair{0, 30}, {1, 30}, {2, 60}, {3, 120}, {4, 240}, {99, 240}}) {
         save().fever_count = fevers;
         EXPECT_EQ(PopFever::getTodayTime(), minutes * kMinute) << fevers;
