@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/HidenManager.h"
 #include "app/RunTutorial.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -76,6 +77,7 @@ void DrillGame::buildWorld() {
 
     pet = engine::make<PetGpu>();
     pet->init();
+    pet->dieAction = HidenManager::dieAction;
     pet->setPosition(kPetStart);
     blockMap->spr_pet->addChild(pet);
     pet->customData.setDrill(progress::InvenManager::getInstance().customData.drill());

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/GameLogic.h"
+#include "app/HidenManager.h"
 #include "app/Services.h"
 #include "engine/display/Stage.h"
 #include "framework/Framework.h"
@@ -26,6 +27,7 @@ void startShell() {
     framework::Key::init();
     framework::GameFont::init();
     framework::TimeSync::init();
+    engine::provide(std::make_shared<HidenManager>());
 }
 
 void onKeyDown(engine::Event& event) {

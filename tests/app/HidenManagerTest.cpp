@@ -1,5 +1,4 @@
 #include "app/HidenManager.h"
-
 #include "progress/GoalEvents.h"
 #include "progress/InvenManager.h"
 #include "run/LevelManager.h"

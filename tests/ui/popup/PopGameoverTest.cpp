@@ -1,11 +1,10 @@
-#include "ui/popup/PopGameover.h"
-
 #include "mobile/AD2xManager.h"
 #include "progress/Buffs.h"
 #include "progress/CanManager.h"
 #include "progress/InvenManager.h"
 #include "support/RunPopupTest.h"
 #include "ui/popup/PopContinue.h"
+#include "ui/popup/PopGameover.h"
 
 namespace {
 
