@@ -15,7 +15,11 @@ using testing::Not;
 
 class PopGameoverTest : public support::RunPopupTest {
 protected:
-    static constexpr int kDrillWithBonus = 54;
+    static void equipBonusDrill() {
+        constexpr int kBestDrill = 54;
+        progress::InvenManager::getInstance().equip(kBestDrill);
+        progress::BuffManager::init();
+    }
 
     void endRun(int gold, int gem = 0) {
         data().gameInit();
@@ -76,7 +80,7 @@ TEST_F(PopGameoverTest, TheCanDependsOnTheTutorialAndTheSlots) {
 
 TEST_F(PopGameoverTest, DoubleGoldTimeRaisesTheCanAndBonusButNotTheScore) {
     launchVeteran();
-    progress::InvenManager::getInstance().equip(kDrillWithBonus);
+    equipBonusDrill();
     mobile::AD2xManager::addTime(60'000);
     endRun(90);
 
@@ -88,7 +92,7 @@ TEST_F(PopGameoverTest, DoubleGoldTimeRaisesTheCanAndBonusButNotTheScore) {
 
 TEST_F(PopGameoverTest, TheDoubleVideoMakesTheCanPremium) {
     launchVeteran({{"coin_best", 99}});
-    progress::InvenManager::getInstance().equip(kDrillWithBonus);
+    equipBonusDrill();
     waitForVideo();
     endRun(50);
     step(40);
@@ -99,7 +103,7 @@ TEST_F(PopGameoverTest, TheDoubleVideoMakesTheCanPremium) {
     EXPECT_TRUE(can()->premium);
     EXPECT_EQ(textOf("reward.tf_gold"), "100");
     EXPECT_EQ(data().get_bonus_gold, progress::BonusGold::func(100));
-    EXPECT_TRUE(showsOk());
+    waitFor("Res_pop_gameover.btn_ok", 96);
 }
 
 TEST_F(PopGameoverTest, ANewBestHoldsItUntilTheBannerIsTapped) {

@@ -46,6 +46,18 @@ TEST_F(RunPopupsTest, PausingDuringTheCountdownStartsItAfresh) {
     EXPECT_FALSE(shows("Res_pop_resume"));
 }
 
+TEST_F(RunPopupsTest, TheControlsWorkThroughTheLesson) {
+    launchWith({{"tutori", 1}});
+    startRun();
+    const engine::Point start = pet().position();
+    game->press(1, {230, 911});
+    game->press(2, {543, 909});
+    step(10);
+    EXPECT_TRUE(shows("view_tutorial"));
+    EXPECT_GT(pet().x, start.x);
+    EXPECT_LT(pet().y, start.y);
+}
+
 class PopContinueTest : public support::RunPopupTest {
 protected:
     void dieAndAccept() {
