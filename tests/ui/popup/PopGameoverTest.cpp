@@ -103,7 +103,8 @@ TEST_F(PopGameoverTest, TheDoubleVideoMakesTheCanPremium) {
     EXPECT_TRUE(can()->premium);
     EXPECT_EQ(textOf("reward.tf_gold"), "100");
     EXPECT_EQ(data().get_bonus_gold, progress::BonusGold::func(100));
-    waitFor("Res_pop_gameover.btn_ok", 96);
+    tap("standin_interstitial.btn_close", 96);  // it came due during the video
+    EXPECT_TRUE(showsOk());
 }
 
 TEST_F(PopGameoverTest, ANewBestHoldsItUntilTheBannerIsTapped) {
