@@ -33,10 +33,11 @@ void PetTitle::init(int index) {
         goal.setKey("pet_hidden_" + std::to_string(index));
     }
 
-    // The first pet has no goal, and the calendar needs the trophy's room.
+    // The calendar needs the trophy's room. The first pet has no goal, and gets a kind word.
     const bool hasGoalText = goal.visible && !goal.text().empty();
     child("mc_trophy").visible = hasGoalText;
     child("mc_plate").visible = hasGoalText || daily.visible;
+    child("tf_first").visible = !hasGoalText && !daily.visible;
 }
 
 }  // namespace ui

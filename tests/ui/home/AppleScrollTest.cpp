@@ -1,8 +1,7 @@
-#include "ui/home/AppleScroll.h"
-
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "support/EngineTest.h"
+#include "ui/home/AppleScroll.h"
 
 namespace {
 
