@@ -41,7 +41,7 @@ TEST_F(Shop, EachPackCostsAndPaysWhatItsCardSays) {
 }
 
 TEST_F(Shop, GoldOnItsWayIsPaidOnceWhateverInterruptsIt) {
-    openTab("btn_shop", {{"gem", 200}});
+    openTab("btn_shop", {{"gem", 200}, {"gold", 0}});
     tap("btn1", 5);
     tap("btn2", 5);
     game->away(1000);
