@@ -126,7 +126,7 @@ protected:
     static ui::DrillScroll& drills() { return object<ui::DrillScroll>("drillScroll"); }
 
     static json owningDrills(int count) {
-        json owned = json::array({{{"index", 1}, {"count", 1}}});
+        json owned = R"([{"index": 1, "count": 1}, {"index": 3, "count": 1}])"_json;
         for (int no = 1; no <= count; ++no) owned.push_back({{"index", 25 + no}, {"count", 1}});
         return {{"inven", owned}};
     }
