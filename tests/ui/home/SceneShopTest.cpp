@@ -88,9 +88,10 @@ TEST_F(Shop, EveryLayoutLeadsToTheCouponPopup) {
         const char* lang;
         int frame;
     };
-    for (const auto& [model, lang, frame] : {Layout{device::Model::android, "en", 1},
+    // Android comes last: its save would make iOS ask about notifications.
+    for (const auto& [model, lang, frame] : {Layout{device::Model::ios, "ko", 3},
                                              {device::Model::ios, "en", 2},
-                                             {device::Model::ios, "ko", 3}}) {
+                                             {device::Model::android, "en", 1}}) {
         SCOPED_TRACE(frame);
         options.device = model;
         options.lang = lang;
