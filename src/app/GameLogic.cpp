@@ -1,6 +1,7 @@
 #include "app/GameLogic.h"
 
 #include "app/DrillGame.h"
+#include "app/SeasonCheck.h"
 #include "app/Services.h"
 #include "engine/core/AppState.h"
 #include "framework/GameData.h"
@@ -17,7 +18,7 @@ GameLogic& GameLogic::getInstance() {
 }
 
 void GameLogic::init() {
-    enterHome();
+    checkSeason([this] { enterHome(); });
 }
 
 void GameLogic::enterHome() {

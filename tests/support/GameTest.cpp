@@ -57,4 +57,9 @@ std::string GameTest::textOf(std::string_view path) {
     return field->text();
 }
 
+int GameTest::frameOf(std::string_view path) {
+    const auto node = drive::findNode(path);
+    return node ? dynamic_cast<engine::Clip&>(*node->object).currentFrame() : 0;
+}
+
 }  // namespace support

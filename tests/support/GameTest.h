@@ -17,6 +17,9 @@ namespace support {
 /// The whole game under the driver, with a data folder of its own.
 class GameTest : public testing::Test {
 protected:
+    /// In frames: a pet that is left alone does not live this long.
+    static constexpr int kLongestRun = 20'000;
+
     GameTest() { options.data = folder.path(); }
 
     /// Starts the app, quitting the one before, and waits until its home screen stands.
@@ -37,6 +40,8 @@ protected:
 
     static bool shows(std::string_view path) { return drive::findNode(path).has_value(); }
     static std::string textOf(std::string_view path);
+    /// The frame that a clip shows; 0 when it is not on the screen.
+    static int frameOf(std::string_view path);
 
     TempFolder folder;
     app::Options options;
