@@ -85,7 +85,7 @@ TEST_F(CanSlots, ACollectedCanIsPaidExactlyOnceHoweverThePlayerLeaves) {
 TEST_F(CanSlots, OpeningEarlyTakesThePriceShownOrIsRefused) {
     launchWithCans(json::array({opening(40, 0, kHour)}), 6);
     tap("slot0");
-    EXPECT_EQ(textOf("Res_popCan.btn_ok.tf_pay"), "7");
+    EXPECT_EQ(textOf("btn_ok.tf_pay"), "7");
     tap("btn_ok", 5);
     EXPECT_TRUE(shows("Res_fx_not_enough_gem"));
     EXPECT_EQ(gems(), 6);
@@ -101,7 +101,7 @@ TEST_F(CanSlots, OnlyATapBesideThePopupClosesIt) {
     options.size = {1280, 2100};
     launchWithCans(json::array({waiting(5)}));
     tap("slot0");
-    tap("Res_popCan.tf_gold");
+    tap("card.tf_gold");
     EXPECT_TRUE(shows("Res_popCan"));
     game->tapAt({320, 200});
     EXPECT_FALSE(shows("Res_popCan"));

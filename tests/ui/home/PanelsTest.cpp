@@ -29,8 +29,11 @@ TEST_F(GemBox, FillsIsClaimedOnceAndStartsEmptyAfterItsCoolDown) {
 TEST_F(GemBox, OnlyARealStepBackOfTheClockRestartsTheCoolDown) {
     launchVeteran();
     step(60);
-    comeBackAfter(-3000);  // the frames stepped meanwhile make up half of it
-    EXPECT_EQ(labelOf("view_box"), "ready");
+    ui::PopMysteryBox::getNeedTime();
+    const double before = framework::TimeSync::getTime();
+    game->away(-1500);
+    stepUntil([before] { return framework::TimeSync::getTime() < before; }, 30);
+    EXPECT_EQ(ui::PopMysteryBox::getNeedTime(), 0);
     comeBackAfter(-kMinute);
     EXPECT_EQ(labelOf("view_box"), "wait");
 }
