@@ -88,6 +88,7 @@ TEST_F(NewPlayer, GetsThroughTheTutorialToACanADrillAndAPetAndKeepsThem) {
     tap("tf_code");
     game->type("WELCOME");
     tap("Res_pop_coupon.btn_ok", 120);
+    tap("Res_pop_coupon.btn_close");
 
     tap("btn_custom");
     dragUntil("scene_custom.btn_buy", {-240, 0});
