@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Random.h"
@@ -13,6 +14,7 @@
 #include "progress/FirstTime.h"
 #include "ui/fx/FeverRain.h"
 #include "ui/popup/Popup.h"
+#include "ui/widget/OnStage.h"
 
 namespace ui {
 namespace {
@@ -32,13 +34,12 @@ constexpr int kRainFrame = 74;
 constexpr double kTickMs = 100;
 constexpr int kTicksPerChick = 3;  // on average
 
-struct Fever {
-    progress::CoolDown coolDown{&framework::SaveObject::time_fever};
-    std::weak_ptr<PopFever> pop;
+struct FeverCoolDown : progress::CoolDown {
+    FeverCoolDown() : CoolDown(&framework::SaveObject::time_fever) {}
 };
 
-Fever& fever() {
-    return engine::shared<Fever>();
+progress::CoolDown& coolDown() {
+    return engine::shared<FeverCoolDown>();
 }
 
 int feversToday() {
@@ -66,12 +67,12 @@ double PopFever::getTodayTime() {
 }
 
 double PopFever::getNeedTime() {
-    return fever().coolDown.left(getTodayTime());
+    return coolDown().left(getTodayTime());
 }
 
 std::shared_ptr<PopFever> PopFever::create() {
     if (getNeedTime() > 0) return nullptr;
-    if (!fever().coolDown.everStarted()) fever().coolDown.restart();
+    if (!coolDown().everStarted()) coolDown().restart();
     auto popup = open();
     progress::logFirstTime(kFirstFeverFlag, "firstFever");
     return popup;
@@ -83,13 +84,13 @@ std::shared_ptr<PopFever> PopFever::createFree() {
     return popup;
 }
 
-std::shared_ptr<PopFever> PopFever::pop() {
-    return fever().pop.lock();
+PopFever* PopFever::pop() {
+    return OnStage<PopFever>::get();
 }
 
 std::shared_ptr<PopFever> PopFever::open() {
     auto popup = showPopup<PopFever>("Res_pop_fever");
-    fever().pop = popup;
+    OnStage<PopFever>::set(*popup);
     return popup;
 }
 
@@ -109,7 +110,6 @@ void PopFever::setUp() {
     listen(*this, Event::REMOVED_FROM_STAGE, [] {
         Framework::sound().feverStop();
         Framework::sound().bgmHappy();
-        fever().pop.reset();
     });
 }
 
@@ -120,7 +120,7 @@ void PopFever::begin() {
     if (!isFree) {
         int& started = Framework::data().memoryLoad().fever_count;
         if (started < std::numeric_limits<int>::max()) ++started;
-        fever().coolDown.restart();
+        coolDown().restart();
         mobile::LocalNotificationManager::alwaysFever();
         mobile::LocalNotificationManager::initNotification();
     }

@@ -16,7 +16,7 @@ public:
     /// A fever that ignores the cool-down and does not count toward it.
     static std::shared_ptr<PopFever> createFree();
     /// The open one, or null.
-    static std::shared_ptr<PopFever> pop();
+    static PopFever* pop();
 
     /// What is left of the cool-down, in ms: 0 or less once it is over.
     static double getNeedTime();

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/display/TextField.h"
+#include "engine/symbol/Library.h"
 #include "framework/GameScene.h"
 #include "support/HomeTest.h"
 #include "ui/fx/FxBlock.h"
@@ -8,6 +11,7 @@
 #include "ui/fx/TwBase.h"
 #include "ui/widget/Countdown.h"
 #include "ui/widget/TouchButton.h"
+#include "ui/widget/UIBar.h"
 
 namespace {
 
@@ -43,6 +47,29 @@ TEST_F(Widgets, AButtonBouncesBackWhereverItIsReleasedAndNotWhileDisabled) {
     button.able();
     tap("btn_info");
     EXPECT_TRUE(shows("Res_pop_info"));
+}
+
+TEST_F(Widgets, ABarGlidesWithinItsRangeUnlessItIsSetMeanwhile) {
+    launchVeteran();
+    const auto file = folder.path() / "bar.json";
+    std::ofstream(file) << R"({"symbols": {"test_bar": {"class": "UIBar", "frames": 60}}})";
+    engine::library().loadFile(file);
+    const auto bar =
+        framework::Framework::root().addChild(engine::instantiate<ui::UIBar>("test_bar"));
+    int arrivals = 0;
+    bar->listen(*bar, engine::Event::COMPLETE, [&arrivals] { ++arrivals; });
+
+    bar->init(60);
+    for (const auto& [value, frame] : {std::pair{-3, 60}, {75, 1}}) {
+        bar->value(value);
+        step(31);
+        EXPECT_EQ(bar->currentFrame(), frame);
+    }
+    bar->value(0);
+    bar->setValue(45);
+    step(60);
+    EXPECT_EQ(bar->currentFrame(), 15);
+    EXPECT_EQ(arrivals, 2);
 }
 
 TEST_F(Widgets, ALabelComesBackFromItsOwnPoolAsNew) {
