@@ -67,6 +67,7 @@ TEST_F(AdsTest, AFailedLoadIsTriedAgainAfterHalfAMinute) {
 TEST_F(AdsTest, AnInterstitialAskedForTooSoonShowsWhenItArrives) {
     launch();
     waitForAds();
+    waitFor("standin_banner");  // its arrival would use up the interstitial's one chance
     bool dismissed = false;
     ads().showPendingInterstitial([&] { dismissed = true; });
     EXPECT_FALSE(dismissed);
