@@ -14,6 +14,8 @@
 #include "framework/StageData.h"
 #include "mobile/FlurryManager.h"
 #include "mobile/RateManager.h"
+#include "run/intro/DrillGameIntro.h"
+#include "run/intro/IntroGpu.h"
 #include "run/pet/PetGpu.h"
 #include "ui/home/Home.h"
 
@@ -88,9 +90,23 @@ void AppRoot::loadTexts() {
     framework::LocalizingSprite::init();
 }
 
+void AppRoot::loadIntro() {
+    const auto build = [this] {
+        intro_ = std::make_shared<run::DrillGameIntro>();
+        intro_->init();
+    };
+    // A bundle that is held already sends no COMPLETE.
+    if (run::IntroGpu::isLoaded()) return build();
+    listenOnce(run::IntroGpu::dispatcher(), Event::COMPLETE, build);
+    run::IntroGpu::init();
+}
+
 void AppRoot::scriptScenes() {
     const int intro = frameOf(GameScene::INTRO);
-    script(intro, [this] { stop(); });
+    script(intro, [this] {
+        stop();
+        loadIntro();
+    });
     script(intro + 1, [this, intro] { gotoAndStop(intro); });
 
     const int home = frameOf(GameScene::HOME);

@@ -2,6 +2,9 @@
 
 #include "engine/symbol/Clip.h"
 
+namespace run {
+class DrillGameIntro;
+}
 namespace ui {
 class Home;
 }
@@ -23,7 +26,9 @@ private:
     void scriptScenes();
     void loadRunArt();
     void loadTexts();
+    void loadIntro();
 
+    std::shared_ptr<run::DrillGameIntro> intro_;
     std::shared_ptr<ui::Home> home_;
 };
 

@@ -7,6 +7,7 @@
 #include "mobile/PopCrossPromotion.h"
 #include "run/Controller.h"
 #include "run/fx/FxGuard.h"
+#include "run/intro/IntroClips.h"
 #include "run/pet/DrillStroke.h"
 #include "ui/character/CharacterTween.h"
 #include "ui/character/CustomCharacter.h"
@@ -98,6 +99,8 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<run::Controller>("Controller");
     library.addClass<run::FxGuard>("FxGuard");
     library.addClass<run::DrillStroke>("DrillStroke");
+    library.addClass<run::pop_turn_on_sound_9>("pop_turn_on_sound_9");
+    library.addClass<run::Res_mc_ending>("Res_mc_ending");
 
     // The run's popups
     library.addClass<ui::PopTitle>("PopTitle");
