@@ -115,7 +115,7 @@ TEST_F(IntroTest, ToughBlocksBarTheWayAndTheirChicksEarnNothing) {
     for (int column = 16; column < 20; ++column) EXPECT_EQ(map().getBlock(column, 0)->hp(), 150);
 
     holdRight();
-    stepUntil([] { return !map().getBlock(17, 0); });
+    stepUntil([] { return map().getBlock(17, 0)->type != run::BlockBase::BLOCK; });
     EXPECT_EQ(map().getBlock(18, 0)->hp(), 150);
     stepUntil([] { return pet().x > 1700; });
     EXPECT_EQ(map().x, -1200);
