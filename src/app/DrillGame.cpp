@@ -64,7 +64,9 @@ void DrillGame::init() {
 
     // A run cannot outlive its scene, whatever ends that.
     listen(Framework::scene(), Event::CHANGE, [this] {
-        if (!inGame()) remove();
+        if (inGame()) return;
+        sound().bgmStop();
+        remove();
     });
 }
 

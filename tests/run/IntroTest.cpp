@@ -2,6 +2,7 @@
 #include "framework/GameScene.h"
 #include "framework/GpuMain.h"
 #include "run/block/BlockMapGpu.h"
+#include "run/item/Item.h"
 #include "run/pet/PetGpu.h"
 #include "support/GameTest.h"
 
@@ -119,6 +120,7 @@ TEST_F(IntroTest, ToughBlocksBarTheWayAndTheirChicksEarnNothing) {
     EXPECT_EQ(map().getBlock(18, 0)->hp(), 150);
     stepUntil([] { return pet().x > 1700; });
     EXPECT_EQ(map().x, -1200);
+    map().addItem(run::Item::COIN, pet().position());
     waitFor("Res_mc_ending");
     EXPECT_THAT(game->takeLog().sounds, Contains("sound_gem"));
     for (const char* field : {"gold", "coin_exp"}) EXPECT_EQ(game->state()[field], before[field]);
@@ -143,22 +145,28 @@ TEST_F(IntroTest, PlaysThroughToARunTwiceAndLogsItsMilestonesOnce) {
     EXPECT_GT(pet().x, 340);
 }
 
+TEST_F(IntroTest, TakesOverFromAPausedRun) {
+    launchVeteran();
+    tap("btn_start", 200);
+    back();
+    ASSERT_TRUE(game->state()["run"]["pause"]);
+    openAndAnswer();
+    EXPECT_TRUE(game->state()["run"].is_null());
+    EXPECT_FALSE(shows("ui_pause"));
+    walkIntoTheDark();
+}
+
 TEST_F(IntroTest, LeavesNothingBehindWhereverItIsLeft) {
     launchVeteran();
-    const auto liveAtHome = [this] {
-        game->open("home");
-        step(300);
-        return std::pair{framework::GpuMain::getInst().children().size(),
-                         Framework::root().children().size()};
-    };
-    const auto clean = liveAtHome();
-
     for (int parts = 0; parts < 3; ++parts) {
         openAndAnswer();
         if (parts > 0) walkIntoTheDark();
         if (parts > 1) drillToTheEnding();
-        EXPECT_EQ(liveAtHome(), clean) << parts;
+        game->open("home");
         step(700);
+        // The home screen and its backdrop.
+        EXPECT_EQ(Framework::root().children().size(), 1) << parts;
+        EXPECT_EQ(framework::GpuMain::getInst().children().size(), 1) << parts;
         EXPECT_TRUE(Framework::scene().is(GameScene::HOME)) << parts;
         EXPECT_THAT(game->takeLog().sounds, Not(Contains("sound_healing")));
     }

@@ -52,6 +52,13 @@ void showAlone(std::string_view name) {
     Framework::root().addChild(symbol);
 }
 
+/// Takes down whatever lies over the scene, and whatever that opens as it goes.
+void dismissOverlays() {
+    const auto& layers = Framework::root().children();
+    while (layers.size() > 1) layers.back()->removeFromParent();
+    Framework::data().setPause(false);
+}
+
 }  // namespace
 
 Driver::Driver(const app::Options& options, double date)
@@ -140,6 +147,8 @@ void Driver::open(std::string_view what) {
     } else if (what == "home") {
         scenes.goHomeReset();
     } else if (what == "intro") {
+        if (scenes.is(framework::GameScene::TITLE)) throw std::logic_error("still starting up");
+        dismissOverlays();
         scenes.goIntro();
     } else if (what == "recall") {
         ui::PopRecall::create();
