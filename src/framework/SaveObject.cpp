@@ -101,11 +101,12 @@ bool read(const json& value, T& into, Range range = {}) {
         }
     } else if constexpr (Record<T>) {
         if (!value.is_object()) return false;
-        json rest = value;
+        // The known fields stay in too, which tells write() that they have been set.
+        json sound = value;
         eachField(into, [&](const char* name, auto& member, auto... limits) {
-            if (rest.erase(name) > 0) read(value[name], member, limits...);
+            if (value.contains(name) && !read(value[name], member, limits...)) sound.erase(name);
         });
-        into.unknown = std::make_shared<const json>(std::move(rest));
+        into.unknown = std::make_shared<const json>(std::move(sound));
     } else if constexpr (std::same_as<T, Codes>) {
         if (!value.is_object()) return false;
         for (const auto& [code, redeemed] : value.items()) {
@@ -130,10 +131,16 @@ json write(const T& value) {
         for (const auto& item : value) list.push_back(write(item));
         return list;
     } else if constexpr (Record<T>) {
-        // A field at its default means the same as a missing one, but reads better in a file.
         json object = value.unknown ? *value.unknown : json::object();
-        eachField(value, [&](const char* name, const auto& member, auto...) {
-            if (json written = write(member); !written.is_null()) object[name] = std::move(written);
+        eachField(value, [&]<class Member>(const char* name, const Member& member, auto...) {
+            // A can or an owned item is made with all its numbers; the rest start out unset.
+            constexpr bool kAlwaysSet = std::same_as<Member, int> && !std::same_as<T, SaveObject>;
+            json written = write(member);
+            if (written.is_null()) {
+                object.erase(name);
+            } else if (kAlwaysSet || object.contains(name) || written != write(Member{})) {
+                object[name] = std::move(written);
+            }
         });
         return object;
     } else if constexpr (std::same_as<T, Codes>) {

@@ -2,27 +2,29 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/SaveObject.h"
+#include "support/FullSave.h"
 
 namespace framework {
 namespace {
 
 using nlohmann::json;
-
-json fullSave() {
-    return json::parse(R"({
-        "newMark": [true, null, false], "tutori": 3, "season1": true,
-        "gold": -5, "gem": 2147483647, "coin_exp": 7, "coin_best": 460, "play_count": 9,
-        "inven": [{"index": 1, "count": 1, "skin": "red"}], "inven_body": 1, "inven_drill": 27,
-        "ar_can": [null, {"gold": 40, "gem": 2, "type": 0, "premium": true, "time": 1.5, "x": []}],
-        "item_can_speed": 4, "count_daily": 2, "count_saturday": 1, "time_daily": 1220,
-        "count_die": 8, "count_die_fire": 3, "count_die_spike": 4, "coupon": {"PEEP": true},
-        "check_notification_enable": true, "fever_count": 5, "fever_date": 20,
-        "time_fever": 1700000000000, "time_box": 1700000000001, "readyGameCenter": true,
-        "from_the_future": {"a": [1, null]}})");
-}
+using support::fullSave;
 
 TEST(SaveObjectTest, ReadsBackEveryFieldKnownOrNot) {
     EXPECT_EQ(SaveObject::fromJson(fullSave()).toJson(), fullSave());
+}
+
+TEST(SaveObjectTest, AFieldThatWasNeverSetStaysOut) {
+    SaveObject save;
+    EXPECT_EQ(save.toJson(), json::object());
+
+    save = SaveObject::fromJson(R"({"season1": false, "count_die": 2, "item_can_speed": 2})"_json);
+    save.count_die = 0;
+    save.item_can_speed.reset();
+    save.tutori = 0;
+    save.ar_can = {CanRecord{.type = CanRecord::kTutorial}};
+    EXPECT_EQ(save.toJson(), R"({"season1": false, "count_die": 0, "tutori": 0,
+                                 "ar_can": [{"gold": 0, "gem": 0, "type": 0}]})"_json);
 }
 
 TEST(SaveObjectTest, ABadFieldReadsAsMissingAndTheOthersSurvive) {
