@@ -18,7 +18,8 @@ using framework::Framework;
 std::string upperCase(const std::string& code) {
     std::u32string letters = engine::decodeUtf8(code);
     for (char32_t& letter : letters) {
-        if (letter >= U'a' && letter <= U'z') letter -= U'a' - U'A';
+        const bool accented = letter >= U'à' && letter <= U'þ' && letter != U'÷';
+        if (accented || (letter >= U'a' && letter <= U'z')) letter -= U'a' - U'A';
     }
     return engine::encodeUtf8(letters);
 }

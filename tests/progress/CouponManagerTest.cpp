@@ -31,16 +31,16 @@ protected:
 
 TEST_F(CouponManagerTest, AGoodCodePaysOnceInAnyCase) {
     server.answer(kPath, "25\n");
-    checker.check("a&b=c");
+    checker.check("a&ñ=c");
     EXPECT_EQ(check("ignored"), "complete");
     EXPECT_EQ(checker.value, 25);
-    EXPECT_FALSE(CouponManager::isEnable("A&b=C"));
-    EXPECT_EQ(check("A&B=c"), "close");
+    EXPECT_FALSE(CouponManager::isEnable("A&ñ=C"));
+    EXPECT_EQ(check("A&Ñ=c"), "close");
 
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].fields.at("code"), "A&B=C");
+    EXPECT_EQ(requests[0].fields.at("code"), "A&Ñ=C");
     EXPECT_EQ(requests[0].fields.at("dummy"), requests[1].fields.at("dummy"));
 }
 
