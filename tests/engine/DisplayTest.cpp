@@ -54,6 +54,14 @@ TEST_F(DisplayTest, AFrameGoesDepthFirstOverThoseThereAtItsStart) {
               "fing");
 }
 
+TEST_F(DisplayTest, AFrameThatThrowsIsNotPlayedAgain) {
+    watcher.listenOnce(stage(), Event::ENTER_FRAME, [] { throw std::runtime_error("a fault"); });
+    note(stage(), Event::ENTER_FRAME, 'f');
+    EXPECT_THROW(step(), std::runtime_error);
+    step();
+    EXPECT_EQ(heard, "f");
+}
+
 TEST_F(DisplayTest, LeavingTheStageEndsOneLifeButNotTheNext) {
     const auto parent = box(stage(), {});
     const auto child = box(*parent, {});
@@ -107,6 +115,12 @@ TEST_F(DisplayTest, ASecondFingerOrDeactivationEndsAPressWithoutAClick) {
     stage().deactivate();
     input.release(1, {10, 10});
     EXPECT_EQ(heard, "euk");
+}
+
+TEST_F(DisplayTest, ATouchThatSendsTheAppAwayPressesNothingThere) {
+    note(*box(stage().overlay(), {0, 0, 100, 100}), PointerEvent::MOUSE_DOWN, 'd');
+    watcher.listen(stage().overlay(), PointerEvent::TOUCH_BEGIN, [] { stage().deactivate(); });
+    EXPECT_EQ(drag({10, 10}, {10, 10}), "");
 }
 
 TEST_F(DisplayTest, OnlyTheOverlayLivesWhileTheAppIsAway) {

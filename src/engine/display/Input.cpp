@@ -40,7 +40,8 @@ void Input::press(int id, Point at) {
         setFocus(field);
     }
     if (touchScreen) send(PointerEvent::TOUCH_BEGIN, id, at);
-    send(PointerEvent::MOUSE_DOWN, id, at);
+    // A touch that sent the app away has been let go of already, and no MOUSE_UP would follow.
+    if (pointerId_ == id) send(PointerEvent::MOUSE_DOWN, id, at);
 }
 
 // Moves go straight to the stage: nothing needs their target, and finding it is the costly part.
