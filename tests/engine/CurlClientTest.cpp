@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "engine/net/CurlClient.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -39,19 +42,42 @@ TEST_F(CurlClientTest, GetsFollowsRedirectsAndPostsForms) {
 }
 
 TEST_F(CurlClientTest, WhatGoesWrongIsAFailureWithNoBody) {
-    const support::TempFolder folder;
-    const std::string file = "file://" + folder.write("secret", "1").string();
     server.answer("/error", "1", 500);
     server.answer("/long", "123456");
     server.redirect("/loop", "/loop");
-    server.redirect("/file", file);
     const std::string base = server.address();
     for (const std::string& url : {base + "/error", base + "/missing", base + "/long",
-                                   base + "/loop", base + "/file", file, std::string("http://")}) {
+                                   base + "/loop", std::string("http://")}) {
         const HttpReply reply = fetch(client, {.url = url, .maxBytes = 5});
         EXPECT_FALSE(reply.ok) << url;
         EXPECT_EQ(reply.body, "") << url;
     }
+}
+
+// A file has no HTTP status and would fail anyway, so the test is whether it is opened.
+TEST_F(CurlClientTest, NeverOpensAFileAskedForOrRedirectedTo) {
+    const support::TempFolder folder;
+    const auto secret = folder.write("secret", "1");
+    const std::string url = "file://" + secret.string();
+    server.redirect("/file", url);
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(inotify_add_watch(watch, secret.c_str(), IN_OPEN), 0);
+
+    EXPECT_FALSE(fetch(client, {url}).ok);
+    EXPECT_FALSE(fetch(client, {server.address() + "/file"}).ok);
+    inotify_event opened;
+    EXPECT_LT(read(watch, &opened, sizeof opened), 0);
+    close(watch);
+}
+
+TEST_F(CurlClientTest, SendsNothingToAServerWhoseCertificateNobodyVouchesFor) {
+    support::LoopbackServer impostor(support::LoopbackServer::Security::selfSigned);
+    impostor.answer("/time", "1");
+    server.redirect("/time", impostor.address() + "/time");
+    EXPECT_FALSE(fetch(client, {impostor.address() + "/time"}).ok);
+    EXPECT_FALSE(fetch(client, {server.address() + "/time"}).ok);
+    EXPECT_TRUE(impostor.requests().empty());
+    EXPECT_EQ(impostor.fetchUnverified("/time"), "1");
 }
 
 TEST_F(CurlClientTest, GivesUpOnAServerThatNeverAnswers) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "engine/core/Assets.h"
 #include "engine/display/Stage.h"
@@ -23,10 +26,12 @@ public:
     std::vector<std::string> calls;
     std::size_t failAt = 0;  // counted from 1
     int error = ENOSPC;
+    bool failureKills = false;
 
 private:
     bool fails(const char* call) {
         calls.emplace_back(call);
+        if (failureKills && calls.size() == failAt) raise(SIGKILL);
         errno = error;
         return calls.size() == failAt;
     }
@@ -46,9 +51,26 @@ private:
     }
 };
 
+pid_t inAChild(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child > 0) return child;
+    work();
+    _exit(0);
+}
+
+bool wasKilled(pid_t child) {
+    int status = 0;
+    return waitpid(child, &status, 0) == child && testing::KilledBySignal(SIGKILL)(status);
+}
+
 class StoreTest : public support::EngineTest {
 protected:
     std::string onDisk(const std::string& name) const { return readAsset(folder.path() / name); }
+
+    static constexpr std::size_t kRenameStep = 6;
+    const std::vector<std::string> steps{"open",   "write", "write", "sync", "close",
+                                         "rename", "open",  "sync",  "close"};
 
     support::TempFolder folder;
     std::shared_ptr<FlakyDisk> disk = std::make_shared<FlakyDisk>();
@@ -56,9 +78,6 @@ protected:
 };
 
 TEST_F(StoreTest, AFailureAtAnyStepLeavesAWholeFileAndIsTriedAgain) {
-    const std::vector<std::string> steps{"open",   "write", "write", "sync", "close",
-                                         "rename", "open",  "sync",  "close"};
-    constexpr std::size_t kRenameStep = 6;
     for (std::size_t failing = 1; failing <= steps.size(); ++failing) {
         SCOPED_TRACE(failing);
         Store saved(folder.write("a.json", "{\"n\":1}\n"), *disk);
@@ -76,6 +95,52 @@ TEST_F(StoreTest, AFailureAtAnyStepLeavesAWholeFileAndIsTriedAgain) {
         EXPECT_TRUE(saved.flush());
         EXPECT_EQ(disk->calls, steps);
         EXPECT_EQ(onDisk("a.json"), "{\"n\":2}\n");
+    }
+}
+
+TEST_F(StoreTest, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
+    for (std::size_t fatal = 1; fatal <= steps.size(); ++fatal) {
+        const auto file = folder.write("a.json", "{\"n\":1}\n");
+        ASSERT_TRUE(wasKilled(inAChild([&] {
+            disk->failAt = fatal;
+            disk->failureKills = true;
+            store("a").setNumber("n", 2);
+            store("a").flush();
+        })));
+        EXPECT_EQ(Store(file, *disk).number("n", 0, 9), fatal <= kRenameStep ? 1 : 2) << fatal;
+    }
+}
+
+TEST_F(StoreTest, AGameKilledWhileItSavesInALoopLosesNoFinishedSave) {
+    constexpr int kKills = 40;
+    const auto file = folder.path() / "a.json";
+    // Of varying length, so that what a killed save left behind can be longer than the next.
+    const auto padding = [](int n) { return std::string(20'000 * (1 + n % 3), 'x'); };
+    Disk realDisk;
+    for (int round = 0; round < kKills; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = inAChild([&] {
+            close(reports[0]);
+            Store saved(file, realDisk);
+            for (int n = saved.data().value("n", 0) + 1;; ++n) {
+                saved.data() = {{"n", n}, {"padding", padding(n)}};
+                if (!saved.flush() || write(reports[1], &n, sizeof n) < 0) return;
+            }
+        });
+        close(reports[1]);
+        int finished = 0;
+        EXPECT_GT(read(reports[0], &finished, sizeof finished), 0);
+        usleep(round * 173);
+        kill(child, SIGKILL);
+        EXPECT_TRUE(wasKilled(child));
+        while (read(reports[0], &finished, sizeof finished) > 0) continue;
+        close(reports[0]);
+
+        Store survivor(file, realDisk);
+        const int n = survivor.data().value("n", 0);
+        ASSERT_THAT(n, testing::AnyOf(finished, finished + 1));
+        ASSERT_TRUE(survivor.data()["padding"] == padding(n));
     }
 }
 

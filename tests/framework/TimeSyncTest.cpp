@@ -2,6 +2,7 @@
 #include "engine/time/Clock.h"
 #include "framework/TimeSync.h"
 #include "support/DataTest.h"
+#include "support/FixedServer.h"
 #include "support/LoopbackServer.h"
 
 namespace framework {
@@ -9,16 +10,6 @@ namespace {
 
 constexpr double kDeviceDate = 1.6e12;
 constexpr double kServerDate = 1.7e12;
-
-/// Gives every request the same reply on the next step, and notes the second it was sent in.
-struct FixedServer : engine::HttpClient {
-    void start(std::shared_ptr<engine::HttpExchange> exchange) override {
-        askedAt.push_back(engine::clock().millis() / 1000);
-        engine::appOwner().after(0, [exchange, answer = reply] { exchange->finish(answer); });
-    }
-    engine::HttpReply reply;
-    std::vector<std::int64_t> askedAt;
-};
 
 class TimeSyncTest : public support::DataTest {
 protected:
@@ -33,7 +24,7 @@ protected:
         step();
     }
 
-    std::shared_ptr<FixedServer> server = std::make_shared<FixedServer>();
+    std::shared_ptr<support::FixedServer> server = std::make_shared<support::FixedServer>();
 };
 
 TEST_F(TimeSyncTest, CountsSecondsFromTheCacheAndThenFromTheAnswer) {

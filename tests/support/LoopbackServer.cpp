@@ -1,6 +1,9 @@
 #include "support/LoopbackServer.h"
 
+#include <fmt/core.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -11,6 +14,29 @@
 namespace support {
 
 using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+
+// The name and the dates are right, so that nothing but its signer speaks against it.
+std::unique_ptr<httplib::Server> makeSelfSignedServer() {
+    constexpr long kDaySeconds = 86'400;
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(kHost), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDaySeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDaySeconds);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
     struct Answer {
@@ -38,9 +64,9 @@ struct LoopbackServer::State {
         response.set_header("Connection", "close");
     }
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     std::thread thread;
-    int port = 0;
+    std::string address;
 
     std::mutex mutex;
     std::condition_variable stopped;
@@ -49,15 +75,18 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
-    setenv("no_proxy", "127.0.0.1", 1);
-    auto& server = state_->server;
+LoopbackServer::LoopbackServer(Security security) : state_(std::make_unique<State>()) {
+    setenv("no_proxy", kHost, 1);
+    const bool secure = security == Security::selfSigned;
+    state_->server = secure ? makeSelfSignedServer() : std::make_unique<httplib::Server>();
+    auto& server = *state_->server;
     const auto serve = [this](const auto& request, auto& response) {
         state_->serve(request, response);
     };
     server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
-    state_->port = server.bind_to_any_port("127.0.0.1");
-    if (state_->port < 0) throw std::runtime_error("cannot open a loopback port");
+    const int port = server.bind_to_any_port(kHost);
+    if (port < 0) throw std::runtime_error("cannot open a loopback port");
+    state_->address = fmt::format("{}://{}:{}", secure ? "https" : "http", kHost, port);
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 }
@@ -68,12 +97,12 @@ LoopbackServer::~LoopbackServer() {
         state_->stopping = true;
     }
     state_->stopped.notify_all();
-    state_->server.stop();
+    state_->server->stop();
     state_->thread.join();
 }
 
 std::string LoopbackServer::address() const {
-    return "http://127.0.0.1:" + std::to_string(state_->port);
+    return state_->address;
 }
 
 void LoopbackServer::answer(const std::string& path, std::string body, int status) {
@@ -91,6 +120,13 @@ void LoopbackServer::stall(const std::string& path) {
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
     const std::lock_guard lock(state_->mutex);
     return state_->requests;
+}
+
+std::string LoopbackServer::fetchUnverified(const std::string& path) const {
+    httplib::Client client(address());
+    client.enable_server_certificate_verification(false);
+    const auto response = client.Get(path);
+    return response ? response->body : "";
 }
 
 bool stepUntil(const std::function<void()>& step, const std::function<bool()>& done) {

@@ -17,7 +17,9 @@ public:
         std::map<std::string, std::string> fields;  ///< of the query and the form, decoded
     };
 
-    LoopbackServer();
+    enum class Security { none, selfSigned };
+
+    explicit LoopbackServer(Security security = Security::none);
     ~LoopbackServer();
 
     /// Such as "http://127.0.0.1:40123".
@@ -29,6 +31,8 @@ public:
     void stall(const std::string& path);
 
     std::vector<Request> requests() const;
+    /// The body that a client gets which trusts any certificate.
+    std::string fetchUnverified(const std::string& path) const;
 
 private:
     struct State;
