@@ -35,6 +35,10 @@ pixel_is() {
 
 "$game" --help | grep -q -- --device || fail "--help does not explain the options"
 "$game" --size huge 2>/dev/null && fail "a bad option was accepted"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
+    timeout 60 "$game" --data unseen 2>/dev/null || status=$?
+((status == 1)) || fail "the game ran on without a display"
 
 "$game" --data saves --size 640x1050 --lang en --seed 1 &
 pid=$!
@@ -54,4 +58,11 @@ kill -TERM "$pid"
 wait "$pid" || fail "the game did not end cleanly on SIGTERM"
 pid=
 grep -q '"tutori"' saves/drill.GameData.json || fail "quitting did not write the pending save"
+
+"$game" --data hung-up &
+pid=$!
+await "a second window" find_window
+kill -HUP "$pid"
+wait "$pid" || fail "the game did not end cleanly when its terminal closed"
+pid=
 echo "window test: ok"

@@ -41,12 +41,13 @@ App::App(const Options& options, Surroundings surroundings) {
     engine::shared<engine::Assets>().folder =
         options.assets.empty() ? findAssets() : options.assets;
     provide(surroundings.screen);
-    if (surroundings.live) provide(engine::openAudio());
 
     const auto& settings =
         provide(std::make_shared<framework::Settings>(framework::Settings::load(options.settings)));
     provide(std::make_shared<engine::DataFolder>(options.data));
     provide<engine::HttpClient>(std::make_shared<device::WebStandIn>(settings.coupons.gems));
+    // Only now, so that the sound system's chatter does not bury a refusal above.
+    if (surroundings.live) provide(engine::openAudio());
 
     addSymbolClasses(engine::library());
     const auto symbols = engine::assetPath("symbols");

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -55,6 +56,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, const c
 
     try {
         cli.parse(argc, argv);
+        if (date && std::isnan(*date)) throw CLI::ValidationError("--date", "expected a number");
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }

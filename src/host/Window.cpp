@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/Assets.h"
 #include "engine/image/Drawing.h"
@@ -49,6 +50,11 @@ Window::Window(std::optional<app::Size> size)
 }
 
 void Window::show() {
+    // SDL's last resort: the game would run unseen, and keep its saves locked.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
+        !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("there is no display to open a window on");
+    }
     engine::Bitmap icon =
         engine::Drawing(engine::assetPath("svg/app_icon.svg")).rasterise(kIconSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <memory>
 #include <random>
 
@@ -26,6 +27,12 @@ std::string deviceLanguage() {
     return language == "zh" && locale->country ? language + '-' + locale->country : language;
 }
 
+// Closing the terminal must save too. SDL turns SIGTERM, like SIGINT, into an orderly quit.
+void quitOnHangUp() {
+    const auto before = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -39,6 +46,7 @@ int main(int argc, char** argv) try {
     if (!options.seed) options.seed = std::random_device()();
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    quitOnHangUp();
     host::Host(options).run();
     SDL_Quit();
     return 0;

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "drive/Commands.h"
 #include "engine/core/Assets.h"
 #include "engine/display/Stage.h"
@@ -57,11 +58,19 @@ TEST_F(AppTest, AMissingOrBrokenAssetEndsStartUpWithItsName) {
     }
 }
 
+TEST(CommandLineTest, RefusesValuesThatMakeNoSense) {
+    for (const char* option : {"--size=0x0", "--size=640x1050x", "--device=tv", "--seed=x",
+                               "--date=-1", "--date=nan", "--speed=2"}) {
+        const char* const arguments[] = {"burrowhen", option};
+        EXPECT_NE(CommandLine{.date = 0}.parse(2, arguments, "").value_or(0), 0) << option;
+    }
+}
+
 TEST_F(AppTest, TheDriverAnswersBadCommandsAndGoesOn) {
     launch();
     for (const char* line :
-         {"", "dance", "step", "step x", "tap nothing", "release 3", "key down z",
-          "set gold \"much\"", "set tutori {", "open Res_nothing", "away 1e300"}) {
+         {"", "dance", "step", "step x", "step 1e3", "step -1", "tap nothing", "release 3",
+          "key down z", "set gold \"much\"", "set tutori {", "open Res_nothing", "away 1e300"}) {
         const auto answer = drive::execute(*game, line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_TRUE(answer.contains("error")) << line;

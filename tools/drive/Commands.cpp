@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -23,7 +24,9 @@ public:
     template <class T = std::string>
     T next() {
         T value{};
-        if (!(in_ >> value)) throw std::invalid_argument("an argument is missing or malformed");
+        if (!(in_ >> value) || !(in_.eof() || std::isspace(in_.peek()))) {
+            throw std::invalid_argument("an argument is missing or malformed");
+        }
         return value;
     }
     double milliseconds() {

@@ -76,6 +76,7 @@ void Driver::record(engine::Trace::Channel channel, std::string_view text) {
 }
 
 void Driver::step(int frames) {
+    if (frames < 0) throw std::invalid_argument("time does not run backward");
     for (int i = 0; i < frames && !hasQuit(); ++i) app_.step();
 }
 
