@@ -1,6 +1,7 @@
 #include "app/SymbolClasses.h"
 
 #include "app/AppRoot.h"
+#include "app/Res_fx_empty.h"
 #include "app/mc_logo_1.h"
 #include "engine/symbol/Library.h"
 #include "framework/LocalizingSprite.h"
@@ -90,6 +91,7 @@ void addSymbolClasses(engine::Library& library) {
     // The shell
     library.addClass<AppRoot>("AppRoot");
     library.addClass<mc_logo_1>("mc_logo_1");
+    library.addClass<Res_fx_empty>("Res_fx_empty");
     library.addClass<framework::LocalizingSprite>("LocalizingSprite");
 
     // Phone and web services
