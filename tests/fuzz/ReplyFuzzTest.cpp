@@ -52,7 +52,11 @@ TEST_F(ReplyFuzzTest, TheClockTakesOnlyAPossibleDate) {
     fuzz("1700000000000\n", engine::kLastDate, [this] {
         engine::stage().deactivate();
         engine::stage().activate();
-        step();
+        // A retry may go out meanwhile, and must not be left to answer in the next round.
+        do {
+            server->askedAt.clear();
+            step();
+        } while (!server->askedAt.empty());
         return std::exchange(taken, std::nullopt);
     });
 }
