@@ -51,7 +51,7 @@ TEST_F(PopCouponTest, AGoodCodeIsSentOnceAndPaysOnceAfterItsTokens) {
     submit("nest&egg=ñ 닭\n");
     submit("impatient");
     awaitAnswer();
-    EXPECT_THAT(codesSent(), ElementsAre("NEST&EGG=ñ 닭"));
+    EXPECT_THAT(codesSent(), ElementsAre("NEST&EGG=Ñ 닭"));
 
     back();  // the pay-out goes on without the popup
     step(55);
