@@ -57,7 +57,7 @@ TEST_P(LinkButtonsTest, TheGameServiceOpensAfterTheTutorialAndTurnsScoresOn) {
 
 TEST_P(LinkButtonsTest, OtherGamesOpenOnThePress) {
     launchVeteran();
-    game->press(0, drive::findNode("Res_btn_otherGame")->bounds.centre());
+    game->press(0, drive::findNode("btn_otherGame")->bounds.centre());
     EXPECT_THAT(game->takeLog().calls, Contains("open link " + framework::settings().links.site));
 }
 
