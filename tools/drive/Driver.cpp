@@ -147,6 +147,8 @@ void Driver::open(std::string_view what) {
         showAlone(what);
     } else if (what == "home") {
         scenes.goHomeReset();
+    } else if (what == "game") {
+        scenes.goGame();
     } else if (what == "intro") {
         if (scenes.is(framework::GameScene::TITLE)) throw std::logic_error("still starting up");
         dismissOverlays();
