@@ -1,5 +1,4 @@
 #include "app/DrillGame.h"
-
 #include "app/GameLogic.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
@@ -81,8 +80,8 @@ TEST_F(DrillGameTest, ASimpleBotGetsPastStageTwo) {
 
 TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     // With every pet owned, no goal interrupts the run.
-    startRun(5, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                 25});
+    startRun(5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
     const auto liveAtHome = [this] {
         game->open("home");
         step(600);

@@ -59,10 +59,10 @@ TEST_F(ItemTest, WhereAChickAndAGemSurvive) {
         bool chickLives;
         bool gemLives;
     };
-    for (const Case& each : {Case{"on a block", 0, false, true, true},
-                             Case{"on a rock", 1, false, false, true},
-                             Case{"under a landing block", 0, true, false, false},
-                             Case{"over the floor", 6, false, false, false}}) {
+    for (const Case& each :
+         {Case{"on a block", 0, false, true, true}, Case{"on a rock", 1, false, false, true},
+          Case{"under a landing block", 0, true, false, false},
+          Case{"over the floor", 6, false, false, false}}) {
         arrange({"0R2012."});
         for (const int type : {Item::COIN, Item::GEM}) put(type, {each.column * 92.0 + 35, 680});
         if (each.underBlock) map().createBlock(each.column, 3);
@@ -111,9 +111,9 @@ TEST_F(ItemTest, ModesLastTheirFramesWhichAPauseAndARestartDoNotAddTo) {
         int frames;
     };
     // The magnet and the giant count a frame as they are turned on.
-    for (const Case& each : {Case{Magnet::mode, 1, 1799}, Case{Magnet::mode, 20, 1980},
-                             Case{Powerup::mode, 24, 1981}, Case{Double::mode, 21, 1981},
-                             Case{Giant::mode, 1, 299}, Case{Giant::mode, 14, 329}}) {
+    for (const Case& each :
+         {Case{Magnet::mode, 1, 1799}, Case{Magnet::mode, 20, 1980}, Case{Powerup::mode, 24, 1981},
+          Case{Double::mode, 21, 1981}, Case{Giant::mode, 1, 299}, Case{Giant::mode, 14, 329}}) {
         enterRun(5, {each.petWithBuff});
         TimedMode& mode = each.mode();
         mode.modeOn(pet());
@@ -153,13 +153,13 @@ TEST_F(ItemTest, TheFirstRunsBringInTheItemsOneByOne) {
     using Types = std::set<int>;
     const Types timed{Item::MAGNET, Item::POWERUP, Item::GIANT, Item::DOUBLE};
     launch();
-    for (const auto& [tutori, taken, expected] : std::vector<std::tuple<int, unsigned, Types>>{
-             {0, 1, {Item::POWERUP}},
-             {1, 0, {Item::GIANT}},
-             {1, 1, {Item::POWERUP, Item::GIANT}},
-             {2, 0, {Item::BALL}},
-             {2, 1, timed},
-             {3, 0, timed}}) {
+    for (const auto& [tutori, taken, expected] :
+         std::vector<std::tuple<int, unsigned, Types>>{{0, 1, {Item::POWERUP}},
+                                                       {1, 0, {Item::GIANT}},
+                                                       {1, 1, {Item::POWERUP, Item::GIANT}},
+                                                       {2, 0, {Item::BALL}},
+                                                       {2, 1, timed},
+                                                       {3, 0, timed}}) {
         game->set("tutori", tutori);
         Framework::data().count_item = taken;
         Types drawn;

@@ -211,9 +211,8 @@ TEST_F(PetTest, AnArrowKeyTakesOverFromTouchForGood) {
 }
 
 TEST_F(PetTest, TheMouseZonesAreInStagePointsInAScaledWindow) {
-    options.device = "desktop";
-    options.width = 320;
-    options.height = 525;
+    options.device = device::Model::desktop;
+    options.size = {320, 525};
     arrange({"0120120"});
     hold(1);
     step(10);
@@ -225,7 +224,7 @@ TEST_F(PetTest, TheMouseZonesAreInStagePointsInAScaledWindow) {
 }
 
 TEST_F(PetTest, InOneHandModeADragMovesAndAFlickJumps) {
-    options.device = "desktop";
+    options.device = device::Model::desktop;
     arrange({"0120120"});
     Controller::CONTROLL() = Controller::MODE_ONE_HAND;
     game->press(1, {300, 400});

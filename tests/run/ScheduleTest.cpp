@@ -125,8 +125,7 @@ TEST_F(ScheduleTest, AStageRisesAfterThirtySecondsOfUnpausedPlay) {
 }
 
 TEST_F(ScheduleTest, AMeteorWarnsThenClearsItsColumnEvenInASmallWindow) {
-    options.width = 320;
-    options.height = 525;
+    options.size = {320, 525};
     arrange({"010....",  //
              "1210...",  //
              "0102..."});

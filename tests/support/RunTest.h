@@ -18,7 +18,8 @@ protected:
     void startRun(int tutori = 5, std::initializer_list<int> pets = {});
     /// A run in which nothing falls, with no mode on, and these rows of cells, top row first:
     /// a digit is a block of that kind, B a box, R a rock and a dot nothing.
-    void arrange(std::initializer_list<std::string_view> rows, std::initializer_list<int> pets = {});
+    void arrange(std::initializer_list<std::string_view> rows,
+                 std::initializer_list<int> pets = {});
 
     /// Stands the pet in the middle of a column, on top of its cells.
     void standOn(int column);
