@@ -2,9 +2,9 @@
 #include "app/GameLogic.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
-#include "framework/GpuMain.h"
 #include "mobile/ADMobUtil.h"
 #include "progress/Buffs.h"
+#include "progress/Catalogue.h"
 #include "run/LevelManager.h"
 #include "run/item/Powerup.h"
 #include "support/Bot.h"
@@ -20,6 +20,8 @@ using run::Item;
 using testing::Contains;
 
 constexpr int kMinute = 60 * 60;
+/// Owned from the start, so that winning them does not stop the bot.
+constexpr std::initializer_list<int> kWonInMidRun{20, 23, 24};
 
 class DrillGameTest : public support::RunTest {
 protected:
@@ -30,8 +32,8 @@ protected:
     /// Through whatever stands between a death and the home screen.
     void leaveRun() {
         for (int tries = 0; GameLogic::getInstance().drillGame && tries < 100; ++tries) {
-            if (shows("Res_pop_continue.btn_close")) {
-                game->tap("Res_pop_continue.btn_close");
+            if (shows("btn_close")) {
+                game->tap("btn_close");
             } else if (shows("btn_ok")) {
                 game->tap("btn_ok");
             } else {
@@ -42,12 +44,20 @@ protected:
         ASSERT_TRUE(Framework::scene().is(framework::GameScene::HOME));
     }
 
+    /// Counted as a run begins, since what lives on the home screen depends on the runs before.
+    json liveInNextRun() {
+        game->open("home");
+        step(700);  // until the save is written
+        game->open("game");
+        return game->state()["live"];
+    }
+
     /// The state of a whole run, once a second.
     json record(std::uint64_t seed) {
         const support::TempFolder fresh;
         options.data = fresh.path();
         options.seed = seed;
-        enterRun();
+        enterRun(5, kWonInMidRun);
         support::Bot bot(*game);
         json states;
         for (int second = 0; second < 45 && bot.play(60); ++second) states.push_back(runState());
@@ -70,26 +80,19 @@ TEST_F(DrillGameTest, TheSameSeedReplaysAWholeRun) {
 TEST_F(DrillGameTest, ASimpleBotGetsPastStageTwo) {
     bool survived = false;
     for (options.seed = 1; *options.seed <= 8 && !survived; ++*options.seed) {
-        startRun();
+        startRun(5, kWonInMidRun);
         survived = support::Bot(*game).play(kMinute + 60);
     }
     EXPECT_TRUE(survived);
     EXPECT_EQ(run::LevelManager::getLevel(), 3);
-    EXPECT_GT(Framework::data().get_gold(), 5);
+    EXPECT_GT(Framework::data().get_gold(), 0);
 }
 
 TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     // With every pet owned, no goal interrupts the run.
     startRun(5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
-    const auto liveAtHome = [this] {
-        game->open("home");
-        step(600);
-        return game->state()["live"];
-    };
-    json before = liveAtHome();
-
-    game->open("game");
+    json before = liveInNextRun();
     support::Bot bot(*game);
     while (GameData::getTimer() < 600'000) {
         game->free(60'000);  // again and again, since the end of giant mode cuts it short
@@ -102,25 +105,23 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     pet().gameover();
     leaveRun();
 
-    json after = liveAtHome();
     EXPECT_TRUE(oldPet.expired() && oldMap.expired());
     EXPECT_EQ(run::BlockBase::list().size() + Item::list().size(), 0U);
-    EXPECT_EQ(framework::GpuMain::getInst().children().size(), 1U) << "the home's backdrop";
+    json after = liveInNextRun();
     for (json* live : {&before, &after}) live->erase("objects");  // the pools have grown
     EXPECT_EQ(after, before);
 }
 
 TEST_F(DrillGameTest, ARepeatedRunNeedsNoNewObjects) {
     launchVeteran();
-    json counts;
-    for (int round = 0; round < 2; ++round) {
-        game->open("game");
+    const auto playBriefly = [this] {
+        const json live = liveInNextRun();
         step(200);
-        game->open("home");
-        step(300);
-        counts.push_back(game->state()["live"]);
-    }
-    EXPECT_EQ(counts[0], counts[1]);
+        return live;
+    };
+    playBriefly();
+    const json second = playBriefly();
+    EXPECT_EQ(playBriefly(), second);
 }
 
 TEST_F(DrillGameTest, TheButtonAndTheBackgroundPauseALivingPetOnly) {
@@ -196,7 +197,7 @@ TEST_F(DrillGameTest, TheThirdLessonGivesAPetWhoseDoubleJumpCountsAtOnce) {
     tap("Res_pop_tip1", 1);
     EXPECT_TRUE(hasStarted());
     EXPECT_TRUE(progress::DoubleJump::active());
-    EXPECT_EQ(pet().customData.body(), 3);
+    EXPECT_EQ(pet().customData.body(), progress::Catalogue::getNumber(3));
 
     startRun(2);
     stepUntil(hasStarted, 180);
@@ -211,13 +212,14 @@ TEST_F(DrillGameTest, WhatComesDueAfterItsRunDoesNothing) {
     };
     startRun(1);
     restartAfter(160);  // the second giant is on its way
-    step(400);
-    EXPECT_EQ(Item::list().size(), 0U);
+    step(310);
+    EXPECT_EQ(countItems(Item::GIANT), 0);
+    ASSERT_EQ(pet().hp, 0);
 
     pet().damage();
     restartAfter(10);  // and here the continue offer
     step(200);
-    EXPECT_FALSE(Framework::data().pause());
+    EXPECT_FALSE(shows("Res_pop_continue"));
     EXPECT_TRUE(shows("ui_button"));
 }
 

@@ -19,8 +19,10 @@ constexpr int kStickFinger = 1;
 void RunTest::enterRun(int tutori, std::initializer_list<int> pets) {
     auto owned = R"([{"index": 1, "count": 1}, {"index": 26, "count": 1}])"_json;
     for (const int index : pets) owned.push_back({{"index", index}, {"count", 1}});
-    launchWith({{"tutori", tutori}, {"inven", owned}});
-    game->set("tutori", tutori);  // the home screen raises a step of 0
+    // The step is set late: start-up hands a veteran the gift pet, and home raises a step of 0.
+    launchWith({{"tutori", 1}, {"inven", owned}});
+    step(60);
+    game->set("tutori", tutori);
     game->open("game");
 }
 
