@@ -92,17 +92,20 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     // With every pet owned, no goal interrupts the run.
     startRun(5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
+    pet().damage();  // the first game over starts services that stay
+    leaveRun();
     json before = liveInNextRun();
     support::Bot bot(*game);
     while (GameData::getTimer() < 600'000) {
-        game->free(60'000);  // again and again, since the end of giant mode cuts it short
+        game->free(2000);  // again and again, since the end of giant mode cuts it short
         ASSERT_TRUE(bot.play(60));
         ASSERT_FALSE(Framework::data().pause());
     }
     EXPECT_EQ(run::LevelManager::getLevel(), 21);
     const std::weak_ptr<run::PetGpu> oldPet = GameLogic::getInstance().drillGame->pet;
     const auto oldMap = engine::Owner::weakOf(map());
-    pet().gameover();
+    stepUntil([] { return !pet().isFree(); }, 2 * kMinute);
+    pet().damage();
     leaveRun();
 
     EXPECT_TRUE(oldPet.expired() && oldMap.expired());
@@ -212,6 +215,7 @@ TEST_F(DrillGameTest, WhatComesDueAfterItsRunDoesNothing) {
     };
     startRun(1);
     restartAfter(160);  // the second giant is on its way
+    game->free(5000);
     step(310);
     EXPECT_EQ(countItems(Item::GIANT), 0);
     ASSERT_EQ(pet().hp, 0);
