@@ -1,5 +1,6 @@
 #include "app/DrillGame.h"
 #include "app/GameLogic.h"
+#include "engine/display/Stage.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
 #include "mobile/ADMobUtil.h"
@@ -47,6 +48,10 @@ protected:
     /// Counted as a run begins, since what lives on the home screen depends on the runs before.
     json liveInNextRun() {
         game->open("home");
+        stepUntil([this] {
+            if (!engine::stage().isActive()) back();  // whatever the phone has put on top
+            return engine::stage().isActive();
+        });
         step(700);  // until the save is written
         game->open("game");
         return game->state()["live"];
@@ -96,7 +101,7 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     leaveRun();
     json before = liveInNextRun();
     support::Bot bot(*game);
-    while (GameData::getTimer() < 600'000) {
+    for (int second = 0; second < 603; ++second) {
         game->free(2000);  // again and again, since the end of giant mode cuts it short
         ASSERT_TRUE(bot.play(60));
         ASSERT_FALSE(Framework::data().pause());
