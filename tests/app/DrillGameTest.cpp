@@ -97,7 +97,9 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     // With every pet owned, no goal interrupts the run.
     startRun(5, {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                  14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25});
-    pet().damage();  // the first game over starts services that stay
+    // The first game over and its pay-out start services that stay.
+    Framework::data().setGetGold(50);
+    pet().damage();
     leaveRun();
     json before = liveInNextRun();
     support::Bot bot(*game);
