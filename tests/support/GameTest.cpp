@@ -1,5 +1,6 @@
 #include "support/GameTest.h"
 
+#include "drive/VeteranSave.h"
 #include "engine/display/TextField.h"
 #include "framework/Framework.h"
 #include "framework/GameScene.h"
@@ -19,11 +20,7 @@ void GameTest::launchWith(const nlohmann::json& fields) {
 }
 
 void GameTest::launchVeteran(const nlohmann::json& fields) {
-    nlohmann::json save = R"({
-        "tutori": 5,
-        "newMark": [null, null, null, null, null, null, true],
-        "inven": [{"index": 1, "count": 1}, {"index": 26, "count": 1}, {"index": 3, "count": 1}]
-    })"_json;
+    nlohmann::json save = drive::veteranSave();
     save.update(fields);
     launchWith(save);
 }
