@@ -13,7 +13,7 @@ namespace {
 using engine::Event;
 using mobile::ADMobUtil;
 
-struct Debt {
+struct OwedVideo {
     bool isStartAd = false;
 };
 
@@ -24,7 +24,7 @@ std::shared_ptr<PopContinue> PopContinue::create() {
 }
 
 bool& PopContinue::isStartAd() {
-    return engine::shared<Debt>().isStartAd;
+    return engine::shared<OwedVideo>().isStartAd;
 }
 
 void PopContinue::setUp() {

@@ -30,7 +30,7 @@ void PopFull::setUp() {
         removeFromParent();
     });
     onClick("btn_no", [this] {
-        if (const auto gameover = PopGameover::instance()) gameover->goMain();
+        if (auto* gameover = PopGameover::instance()) gameover->goMain();
         removeFromParent();
     });
 }

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/AppState.h"
+#include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
@@ -18,12 +18,15 @@
 #include "progress/Buffs.h"
 #include "progress/CanManager.h"
 #include "progress/GoalEvents.h"
+#include "progress/GoldManager.h"
 #include "progress/InvenManager.h"
+#include "run/RunState.h"
 #include "ui/character/CustomCharacter.h"
 #include "ui/fx/FxCan.h"
 #include "ui/offer/LineMovie.h"
 #include "ui/popup/PopContinue.h"
 #include "ui/popup/PopNewScore.h"
+#include "ui/widget/OnStage.h"
 
 namespace ui {
 namespace {
@@ -38,6 +41,7 @@ using mobile::GameCenterID;
 using progress::BonusGold;
 using progress::CanManager;
 using progress::InvenManager;
+using run::tutorialStep;
 
 constexpr int kScoreFrame = 18;
 constexpr int kReadyFrame = 96;
@@ -55,16 +59,8 @@ constexpr int kLeastTutorialGold = 5;
 
 constexpr std::string_view kContinueAd = "continue";
 
-struct Open {
-    std::weak_ptr<PopGameover> instance;
-};
-
-int tutori() {
-    return Framework::data().memoryLoad().tutori.value_or(0);
-}
-
 bool isTutorialRun() {
-    return tutori() <= kLastTutorialStep;
+    return tutorialStep() <= kLastTutorialStep;
 }
 
 bool hasEarned() {
@@ -77,8 +73,8 @@ void showNumber(engine::Sprite& holder, std::string_view field, int number) {
 
 void advanceTutorial() {
     if (!isTutorialRun()) return;
-    FlurryManager::action(fmt::format("game-tutori{}-end", tutori()));
-    Framework::data().memoryLoad().tutori = tutori() + 1;
+    FlurryManager::action(fmt::format("game-tutori{}-end", tutorialStep()));
+    Framework::data().memoryLoad().tutori = tutorialStep() + 1;
     Framework::data().memorySave();
 }
 
@@ -88,7 +84,7 @@ void showAd() {
         FlurryManager::action("AdColony-Continue");
         PopContinue::isStartAd() = false;
         ads.showPendingRewardedVideo(kContinueAd);
-    } else if (tutori() >= kFirstAdStep) {
+    } else if (tutorialStep() >= kFirstAdStep) {
         mobile::ADTimer::run([] { ADMobUtil::getInstance().showInterstitial(); });
     }
 }
@@ -99,12 +95,12 @@ std::shared_ptr<PopGameover> PopGameover::create() {
     return showPopup<PopGameover>("Res_pop_gameover");
 }
 
-std::shared_ptr<PopGameover> PopGameover::instance() {
-    return engine::shared<Open>().instance.lock();
+PopGameover* PopGameover::instance() {
+    return OnStage<PopGameover>::get();
 }
 
 void PopGameover::setUp() {
-    engine::shared<Open>().instance = weakOf(*this);
+    OnStage<PopGameover>::set(*this);
     engine::appOwner().after(kAdDelayMs, showAd);
     saveRun();
     showReward();
@@ -118,10 +114,10 @@ void PopGameover::setUp() {
     listenOnce(*this, Event::INIT, [this] { child("btn_ok").visible = true; });
     onClick("btn_ok", [this] { goMain(); });
     listen(ADMobUtil::dispatcher(), Event::COMPLETE, [this] { onVideoComplete(); });
-    listen(*this, Event::REMOVED_FROM_STAGE, [] { engine::shared<Open>().instance.reset(); });
+    guardBonus();
 
     advanceTutorial();
-    if (tutori() > kFirstRunStep && isBest) greetBest();
+    if (tutorialStep() > kFirstRunStep && isBest) greetBest();
 }
 
 void PopGameover::saveRun() {
@@ -162,6 +158,24 @@ void PopGameover::fillCan() {
     index = data.new_can = CanManager::getInstance().push(data.get_gold(), data.get_gem(), type);
 }
 
+// The home screen pays the bonus, but a player who leaves the app now may never get there. So it
+// is lent for the time away, which every ad is too, and the counter still rises at home.
+void PopGameover::guardBonus() {
+    for (const auto leaving : {Event::DEACTIVATE, Event::EXITING}) {
+        listen(engine::stage(), leaving, [this] { lend(Framework::data().get_bonus_gold); });
+    }
+    listen(engine::stage(), Event::ACTIVATE, [this] { lend(0); });
+    listen(*this, Event::REMOVED_FROM_STAGE, [this] { lend(0); });
+}
+
+void PopGameover::lend(int gold) {
+    if (gold == lent_) return;
+    auto& purse = progress::GoldManager::getInstance();
+    const int own = purse.gold() - lent_;
+    purse.addGold(gold - lent_);
+    lent_ = purse.gold() - own;  // a full purse takes less
+}
+
 void PopGameover::showScore() {
     showNumber(*this, "tf_score", Framework::data().get_gold());
     showNumber(*this, "tf_best", coin_best);
@@ -200,7 +214,7 @@ void PopGameover::showBestBanner() {
 // The frames between give the player time to notice the video offer, if there is one.
 void PopGameover::onScore() {
     const bool videoReady = ADMobUtil::getInstance().isRewardedVideoReady();
-    if (index == kNoSlot || !videoReady || tutori() <= kFirstRunStep) gotoAndStop("complete");
+    if (index == kNoSlot || !videoReady || tutorialStep() <= kFirstRunStep) gotoAndStop("complete");
 }
 
 void PopGameover::onVideoComplete() {

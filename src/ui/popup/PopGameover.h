@@ -12,7 +12,7 @@ class PopGameover : public engine::Clip {
 public:
     static std::shared_ptr<PopGameover> create();
     /// The open popup, or null.
-    static std::shared_ptr<PopGameover> instance();
+    static PopGameover* instance();
 
     /// What the OK button does.
     void goMain();
@@ -26,6 +26,9 @@ private:
     void saveRun();
     void saveScore(int score);
     void fillCan();
+    void guardBonus();
+    /// Makes that much the whole loan.
+    void lend(int gold);
     void showScore();
     void showReward();
     void greetBest();
@@ -37,6 +40,7 @@ private:
     int coin_best = 0;
     int index = kNoSlot;  // the can slot that this run filled
     bool isPremium = false;
+    int lent_ = 0;
 };
 
 }  // namespace ui

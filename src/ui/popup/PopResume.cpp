@@ -1,16 +1,12 @@
 #include "ui/popup/PopResume.h"
 
-#include "engine/core/AppState.h"
 #include "ui/popup/Popup.h"
+#include "ui/widget/OnStage.h"
 
 namespace ui {
 namespace {
 
 constexpr int kCompleteFrame = 181;
-
-struct Latest {
-    std::weak_ptr<PopResume> instance;
-};
 
 }  // namespace
 
@@ -19,14 +15,11 @@ std::shared_ptr<PopResume> PopResume::create() {
 }
 
 void PopResume::clear() {
-    if (const auto countdown = engine::shared<Latest>().instance.lock()) {
-        countdown->stop();
-        countdown->removeFromParent();
-    }
+    if (auto* countdown = OnStage<PopResume>::get()) countdown->removeFromParent();
 }
 
 void PopResume::setUp() {
-    engine::shared<Latest>().instance = weakOf(*this);
+    OnStage<PopResume>::set(*this);
     pause_.take();
     script(kCompleteFrame, [this] { complete(); });
     listen(*this, engine::Event::REMOVED_FROM_STAGE, [this] { pause_.release(); });

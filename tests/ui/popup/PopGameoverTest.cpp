@@ -1,6 +1,9 @@
+#include "engine/display/Stage.h"
 #include "mobile/AD2xManager.h"
+#include "mobile/GameCenterID.h"
 #include "progress/Buffs.h"
 #include "progress/CanManager.h"
+#include "progress/GoldManager.h"
 #include "progress/InvenManager.h"
 #include "support/RunPopupTest.h"
 #include "ui/popup/PopContinue.h"
@@ -46,6 +49,48 @@ TEST_F(PopGameoverTest, QuittingWithItOpenLosesNothing) {
     ASSERT_TRUE(can());
     EXPECT_EQ(can()->gold, 40);
     EXPECT_EQ(can()->gem, 2);
+}
+
+TEST_F(PopGameoverTest, TheBonusIsPaidExactlyOnceHoweverThePlayerLeaves) {
+    const auto gold = [] { return progress::GoldManager::getInstance().gold(); };
+    const std::map<std::string, std::function<void()>> ways{
+        {"quitting", [this] { launch(); }},
+        {"quitting from the background",
+         [this] {
+             engine::stage().deactivate();
+             launch();
+         }},
+        {"going home after a time away",
+         [&] {
+             game->away(1000);
+             EXPECT_EQ(gold(), 7) << "the home screen has yet to show it";
+             ui::PopGameover::instance()->goMain();
+             step(300);
+         }},
+    };
+    options.device = device::Model::desktop;
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        launchVeteran({{"gold", 7}, {"coin_best", 99}});
+        startRun();
+        equipBonusDrill();
+        endRun(90);
+        const int bonus = data().get_bonus_gold;
+        ASSERT_GT(bonus, 0);
+        leave();
+        EXPECT_EQ(gold(), 7 + bonus);
+    }
+}
+
+TEST_F(PopGameoverTest, TheLeaderboardGetsTheScoreAsCollectedOnceThePlayerHasOpenedIt) {
+    for (const bool ready : {false, true}) {
+        launchVeteran({{"readyGameCenter", ready}, {"tutori", 4}});
+        mobile::AD2xManager::addTime(60'000);
+        endRun(3);
+        const std::string submission =
+            "game service submit score " + mobile::GameCenterID::LEADERBOARD_AND_BESTSCORE() + " 3";
+        EXPECT_EQ(std::ranges::count(game->takeLog().calls, submission), ready ? 1 : 0);
+    }
 }
 
 TEST_F(PopGameoverTest, TheCanDependsOnTheTutorialAndTheSlots) {
