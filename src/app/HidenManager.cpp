@@ -10,6 +10,7 @@
 #include "progress/GoalEvents.h"
 #include "progress/InvenManager.h"
 #include "run/LevelManager.h"
+#include "run/RunState.h"
 #include "run/block/BlockMapGpu.h"
 #include "run/pet/PetGpu.h"
 #include "ui/popup/PauseHold.h"
@@ -153,7 +154,7 @@ void HidenManager::checkHeight() {
 }
 
 void HidenManager::checkTutorial() {
-    check(kTutorialGoal, Framework::data().memoryLoad().tutori.value_or(0));
+    check(kTutorialGoal, run::tutorialStep());
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "framework/Localizing.h"
 #include "mobile/FlurryManager.h"
 #include "progress/BuffManager.h"
+#include "progress/FirstTime.h"
 #include "run/RunState.h"
 #include "ui/popup/PopMysteryBox.h"
 
@@ -19,22 +20,15 @@ using engine::Event;
 using engine::Owner;
 using framework::Framework;
 using mobile::FlurryManager;
+using progress::takeFlag;
 using Start = std::function<void()>;
 
 constexpr int kGiftStep = 2;
 constexpr int kLastLoggedStep = 4;
 constexpr unsigned kFirstRunFlag = 0;
-constexpr unsigned kGiftFlag = 6;
 constexpr int kGiftPet = 3;
 constexpr double kLessonDelayMs = 500;
 constexpr double kLessonMs = 2500;
-
-/// True only the first time.
-bool takeFlag(unsigned flag) {
-    if (!Framework::data().isEnable(flag)) return false;
-    Framework::data().saveEnable(flag);
-    return true;
-}
 
 void showTip(Owner& run, const Start& start) {
     const auto tip = engine::instantiate("Res_pop_tip1");
@@ -68,7 +62,7 @@ void showLesson(Owner& run, int step, const Start& start) {
 
     const auto finish = [&run, step, lesson, start] {
         lesson->removeFromParent();
-        if (step == kGiftStep && takeFlag(kGiftFlag)) {
+        if (step == kGiftStep && takeFlag(progress::kGiftPetFlag)) {
             giveGift(run, start);
         } else {
             start();

@@ -20,6 +20,7 @@
 #include "mobile/VisitCounter.h"
 #include "progress/Catalogue.h"
 #include "progress/CouponManager.h"
+#include "progress/FirstTime.h"
 #include "ui/popup/PopCoupon.h"
 #include "ui/popup/PopFever.h"
 #include "ui/popup/PopMysteryBox.h"
@@ -29,8 +30,6 @@ namespace {
 
 using framework::Framework;
 using mobile::GameCenterID;
-
-constexpr unsigned kTutorialPetBoxFlag = 6;
 
 std::vector<device::Achievement> listAchievements() {
     std::vector<device::Achievement> list;
@@ -87,7 +86,7 @@ void startServices() {
 }
 
 void startCrossPromotion() {
-    if (Framework::data().isEnable(kTutorialPetBoxFlag)) return;
+    if (Framework::data().isEnable(progress::kGiftPetFlag)) return;
     mobile::CrossPromotion::start(framework::settings().package_id);
 }
 

@@ -60,6 +60,21 @@ TEST_F(HidenManagerTest, CountedGoalsUnlockAtTheirThresholds) {
     }
 }
 
+TEST_F(HidenManagerTest, EachStageFromTheFifthOnWinsTheNextPet) {
+    launchVeteran();
+    startRun();
+    std::vector<int> pets;
+    for (int stage = 4; stage <= 11; ++stage) {
+        while (run::LevelManager::getLevel() < stage) {
+            framework::GameData::setTime(framework::GameData::getTimer() + 1000);
+            run::LevelManager::update();
+        }
+        GoalEvents::send(GoalEvents::GAME_OVER);
+        if (stage >= 5) pets.push_back(stage + 4);
+        EXPECT_EQ(won(), pets) << stage;
+    }
+}
+
 TEST_F(HidenManagerTest, APlayerPastTheTutorialGetsItsGiftAtStartUp) {
     launchWith({{"tutori", 3}});
     waitFor("Res_pop_new_character");

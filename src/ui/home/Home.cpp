@@ -6,6 +6,7 @@
 #include "framework/GameSound.h"
 #include "framework/GpuMain.h"
 #include "framework/StageData.h"
+#include "progress/FirstTime.h"
 #include "progress/InvenManager.h"
 #include "run/BackgroundGpu.h"
 #include "ui/home/MainButton.h"
@@ -13,6 +14,7 @@
 #include "ui/home/SceneCustom.h"
 #include "ui/home/SceneDrill.h"
 #include "ui/home/Tutorial.h"
+#include "ui/popup/Popup.h"
 
 namespace ui {
 namespace {
@@ -27,7 +29,6 @@ constexpr std::array kScreens{"scene_shop", "scene_drill", "scene_main", "scene_
 constexpr std::array kButtons{"btn_shop", "btn_drill", "btn_main", "btn_custom"};
 constexpr double kSlideSeconds = 0.3;
 
-constexpr unsigned kGiftPetFlag = 6;
 constexpr double kStartHintDelayMs = 1000;
 
 constexpr int kFirstPaidDrill = 27;
@@ -88,7 +89,7 @@ void Home::guideNewPlayer() {
     if (tutori.value_or(0) == 0) tutori = 1;
     if (!inTutorial()) return;
 
-    if (Framework::data().isEnable(kGiftPetFlag)) {
+    if (Framework::data().isEnable(progress::kGiftPetFlag)) {
         btn_start.touchable = false;
         after(kStartHintDelayMs, [this] { showStartHint(); });
     }
@@ -97,6 +98,7 @@ void Home::guideNewPlayer() {
 
 void Home::showStartHint() {
     btn_start.touchable = true;
+    if (Popup::getLength() > 0) return;  // its button would start a run from over the dialog
     startHint_ = root.addChild(engine::instantiate("Res_tutori_start"));
     listenOnce(*startHint_, Event::COMPLETE, [this] { startHint_->removeFromParent(); });
     listenOnce(startHint_->child("btn"), PointerEvent::CLICK, [this] {

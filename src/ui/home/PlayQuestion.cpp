@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/GameScene.h"
 #include "framework/Localizing.h"
 #include "progress/FirstTime.h"
 #include "ui/fx/FeverRain.h"
@@ -47,7 +48,10 @@ void pay(const Question& question) {
         return;
     }
     for (int k = 0; k < question.reward; ++k) {
-        engine::appOwner().after(k * kChickGapMs, [] { FeverRain::create(); });
+        engine::appOwner().after(k * kChickGapMs, [] {
+            // Over a run they would hide the blocks and take the player's touches.
+            if (Framework::scene().is(framework::GameScene::HOME)) FeverRain::create();
+        });
     }
 }
 
@@ -60,7 +64,7 @@ void revealLater(PopAsk& popup) {
         popup.touchChildren = true;
         // Its entrance played unseen.
         for (const auto& part : popup.children()) {
-            if (auto* clip = dynamic_cast<engine::Clip*>(part.get())) clip->gotoAndPlay(1);
+            if (auto* clip = part->asClip()) clip->gotoAndPlay(1);
         }
     });
 }

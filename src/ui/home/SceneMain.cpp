@@ -59,9 +59,9 @@ void SceneMain::setUp() {
         PopCan::remove();
     });
 
-    for (int i = 0; SlotCan * &slot : ar_slot) {
-        slot = &child<SlotCan>("slot" + std::to_string(i));
-        slot->init(i++);
+    for (std::size_t i = 0; i < ar_slot.size(); ++i) {
+        ar_slot[i] = &child<SlotCan>("slot" + std::to_string(i));
+        ar_slot[i]->init(static_cast<int>(i));
     }
     playRewards();
     mobile::ADMobUtil::getInstance().showBanner();

@@ -1,10 +1,10 @@
 #include "ui/home/SlotCan.h"
 
 #include "engine/display/InputEvent.h"
-#include "framework/GameData.h"
 #include "framework/GameSound.h"
 #include "framework/util/ValueEvent.h"
 #include "progress/CanManager.h"
+#include "progress/FirstTime.h"
 #include "ui/fx/PayOut.h"
 #include "ui/popup/PopCan.h"
 #include "ui/widget/ViewTimer.h"
@@ -57,7 +57,7 @@ void SlotCan::onTap() {
 
     if (now == CanManager::STATE_COMPLETE) {
         act();
-        if (Framework::data().isEnable(kFirstCanFlag)) Framework::data().saveEnable(kFirstCanFlag);
+        progress::takeFlag(kFirstCanFlag);
         return;
     }
     const auto popup = PopCan::create();

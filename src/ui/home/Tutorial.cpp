@@ -1,12 +1,12 @@
 #include "ui/home/Tutorial.h"
 
-#include "framework/GameData.h"
+#include "run/RunState.h"
 
 namespace ui {
 
 bool inTutorial() {
     constexpr int kLastGuidedStep = 2;
-    return framework::Framework::data().memoryLoad().tutori.value_or(0) <= kLastGuidedStep;
+    return run::tutorialStep() <= kLastGuidedStep;
 }
 
 void TutorialHint::tapFrom(int frame) {

@@ -3,17 +3,13 @@
 #include "engine/display/TextField.h"
 #include "framework/TimeSync.h"
 #include "progress/CanManager.h"
+#include "ui/fx/FxCan.h"
 #include "ui/widget/Countdown.h"
 
 namespace ui {
-namespace {
 
 using engine::TextField;
 using progress::CanManager;
-
-constexpr int kPremiumFrame = 2;
-
-}  // namespace
 
 void CanView::setUp() {
     every(kSecondMs, [this] { refresh(); });
@@ -39,7 +35,7 @@ void CanView::showPrice() {
 
 void CanView::showPremium() {
     auto* can = find<engine::Sprite>("can");
-    if (can && data && data->premium) can->child<Clip>("mc").gotoAndStop(kPremiumFrame);
+    if (can && data && data->premium) can->child<Clip>("mc").gotoAndStop(FxCan::kPremiumFrame);
 }
 
 }  // namespace ui

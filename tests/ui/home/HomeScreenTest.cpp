@@ -1,7 +1,9 @@
+#include "engine/symbol/Library.h"
 #include "framework/GameScene.h"
 #include "progress/CanManager.h"
 #include "progress/InvenManager.h"
 #include "support/HomeTest.h"
+#include "ui/home/SceneMain.h"
 
 namespace {
 
@@ -55,6 +57,53 @@ TEST_F(HomeScreen, TheTutorialLeadsToTheStartButtonAndNowhereElse) {
     EXPECT_FALSE(shows("Res_tutori_start"));
 }
 
+TEST_F(HomeScreen, TheStartHintDoesNotPlayOverADialog) {
+    launch();
+    back();
+    step(70);
+    EXPECT_FALSE(shows("Res_tutori_start"));
+    back();
+    tap("btn_start", 31);
+    EXPECT_TRUE(Framework::scene().is(GameScene::GAME));
+}
+
+TEST_F(HomeScreen, TheOtherHintsWaitForTheirOwnerAndThenTap) {
+    struct Case {
+        const char* symbol;
+        int firstTap, lastFrame, completions;
+    };
+    launchVeteran();
+    for (const Case& c :
+         {Case{"Res_tutori_reward", 59, 59, 0}, Case{"Res_tutori_upgrade", 71, 107, 1}}) {
+        SCOPED_TRACE(c.symbol);
+        const auto hint = Framework::root().addChild(engine::instantiate(c.symbol));
+        const auto& hand = hint->child<engine::Clip>("hand");
+        int completions = 0;
+        hint->listen(*hint, engine::Event::COMPLETE, [&completions] { ++completions; });
+        step(10);
+        hint->play();
+        step(c.firstTap - 2);
+        EXPECT_FALSE(hand.isPlaying());
+        step();
+        EXPECT_TRUE(hand.isPlaying());
+        step(200);
+        EXPECT_EQ(hint->currentFrame(), c.lastFrame);
+        EXPECT_EQ(completions, c.completions);
+        hint->removeFromParent();
+    }
+}
+
+TEST_F(HomeScreen, ShakenSlotsComeBackToTheirPlaces) {
+    launchVeteran();
+    node<ui::SceneMain>("scene_main").showNotEnoughSlot();
+    step(2);
+    EXPECT_TRUE(shows("Res_fx_not_enough_slot"));
+    EXPECT_NE(node("slot3").x, 560);
+    step(120);
+    EXPECT_FALSE(shows("Res_fx_not_enough_slot"));
+    EXPECT_EQ(node("slot3").x, 560);
+}
+
 TEST_F(HomeScreen, NothingOpensOnceARunIsStarting) {
     launchVeteran();
     tap("btn_start", 5);
@@ -84,6 +133,18 @@ TEST_F(HomeScreen, AsksOneQuestionAVisitAndPaysForAYes) {
 
     launch();
     EXPECT_EQ(countOf("Res_pop_ask"), 0);
+}
+
+TEST_F(HomeScreen, AQuestionsChicksDoNotFollowThePlayerIntoARun) {
+    launchVeteran({{"play_count", 4}});
+    back();  // the second question is the one that pays in chicks
+    game->open("home");
+    step(90);
+    tap("btn_yes", 40);
+    ASSERT_GT(countOf("Res_fever_rain"), 0);
+    Framework::scene().goGame();
+    step(91);
+    EXPECT_EQ(countOf("Res_fever_rain"), 0);
 }
 
 TEST_F(HomeScreen, PlaysBackTheCanThenTheBonusThenTheExperience) {
