@@ -60,13 +60,17 @@ void ADMobUtil::init() {
 
 void ADMobUtil::hookService() {
     listen(service(), AdEvent::RECEIVED, [] { dispatcher().dispatchEvent(Event::CHANGE); });
-    listen(service(), AdEvent::PRESENTED, [](Event& event) {
-        if (kindOf(event) == AdKind::video) dispatcher().dispatchEvent(Event::OPEN);
+    listen(service(), AdEvent::PRESENTED, [this](Event& event) {
+        if (kindOf(event) != AdKind::video) return;
+        isVideoPlaying_ = true;
+        dispatcher().dispatchEvent(Event::OPEN);
     });
     listen(service(), AdEvent::REWARDED, [] { dispatcher().dispatchEvent(Event::COMPLETE); });
     listen(service(), AdEvent::DISMISSED, [this](Event& event) {
         load(kindOf(event));
-        if (kindOf(event) == AdKind::video) dispatcher().dispatchEvent(Event::CHANGE);
+        if (kindOf(event) != AdKind::video) return;
+        isVideoPlaying_ = false;
+        dispatcher().dispatchEvent(Event::CHANGE);
     });
     listen(service(), AdEvent::FAILED, [this](Event& event) {
         const AdKind kind = kindOf(event);

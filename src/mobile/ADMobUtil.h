@@ -30,6 +30,8 @@ public:
     void showPendingRewardedVideo(std::string_view type);
     bool isInterstitialReady() const;
     bool isRewardedVideoReady() const;
+    /// From a video's OPEN until it closes. Other ads can arrive, and send CHANGE, meanwhile.
+    bool isVideoPlaying() const { return isVideoPlaying_; }
     bool isEnable() const override;
     void dispose() override;
 
@@ -43,6 +45,7 @@ private:
 
     std::string type_;
     bool isInitBanner_ = false;
+    bool isVideoPlaying_ = false;
 };
 
 }  // namespace mobile

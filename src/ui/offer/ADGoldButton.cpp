@@ -1,28 +1,31 @@
 #include "ui/offer/ADGoldButton.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Random.h"
 #include "engine/display/Stage.h"
-#include "framework/GameData.h"
+#include "framework/Framework.h"
 #include "framework/GameSound.h"
 #include "mobile/ADMobUtil.h"
 #include "mobile/FlurryManager.h"
 #include "progress/GoldManager.h"
 #include "ui/fx/PayOut.h"
 #include "ui/fx/TwBase.h"
+#include "ui/home/Tutorial.h"
 #include "ui/offer/VideoOffer.h"
+#include "ui/popup/PopFever.h"
 
 namespace ui {
 namespace {
 
 using engine::Event;
 using framework::Framework;
+using mobile::ADMobUtil;
 using mobile::FlurryManager;
 
 constexpr std::string_view kType = "ad_gold";
-constexpr int kFirstTutorialStep = 3;
 constexpr double kShowAfterMs = 2000;
 constexpr double kLockMs = 5000;
 
@@ -68,6 +71,15 @@ void showBursts(const std::vector<Burst>& bursts) {
     }
 }
 
+/// A video takes an Android player out of the app, so there `then` waits for the return.
+void onceBack(engine::Owner& owner, std::function<void()> then) {
+    if (Framework::isAndroid()) {
+        owner.listenOnce(engine::stage(), Event::ACTIVATE, std::move(then));
+    } else {
+        then();
+    }
+}
+
 }  // namespace
 
 bool& ADGoldButton::isPlay() {
@@ -77,14 +89,16 @@ bool& ADGoldButton::isPlay() {
 void ADGoldButton::setUp() {
     TouchButton::setUp();
     visible = false;
-    const auto reveal = after(kShowAfterMs, [this] {
-        visible = Framework::data().memoryLoad().tutori >= kFirstTutorialStep && isVideoReady() &&
-                  isPlay();
-    });
-    listen(mobile::ADMobUtil::dispatcher(), Event::OPEN, [this, reveal] {
+    const auto reveal =
+        after(kShowAfterMs, [this] { visible = !inTutorial() && isVideoReady() && isPlay(); });
+    listen(ADMobUtil::dispatcher(), Event::OPEN, [this, reveal] {
         reveal.cancel();
         visible = false;
+        holdsMusic_ = true;
         Framework::sound().bgmHappyStop();
+    });
+    listen(ADMobUtil::dispatcher(), Event::CHANGE, [this] {
+        if (!ADMobUtil::getInstance().isVideoPlaying()) releaseMusic();
     });
     listen(*this, engine::PointerEvent::CLICK, [] {
         if (!isVideoReady()) return;
@@ -98,19 +112,19 @@ void ADGoldButton::pay() {
     if (!enable) return;
     enable = false;
     // The gold is owed from now on, even if the player never comes back from the video.
-    const auto show = [weak = weakOf(*this), bursts = rollBursts()] {
+    onceBack(engine::appOwner(), [bursts = rollBursts()] {
         FlurryManager::action("AdColony-Gold");
         showBursts(bursts);
-        const auto button = weak.lock();
-        if (!button || !button->onStage()) return;
-        Framework::sound().bgmHappy();
-        button->interval = button->after(kLockMs, [&self = *button] { self.enable = true; });
-    };
-    if (Framework::isAndroid()) {
-        engine::appOwner().listenOnce(engine::stage(), Event::ACTIVATE, show);
-    } else {
-        show();
-    }
+    });
+    onceBack(*this, [this] {
+        releaseMusic();
+        interval = after(kLockMs, [this] { enable = true; });
+    });
+}
+
+void ADGoldButton::releaseMusic() {
+    // A fever has music of its own, and brings the home's back when it ends.
+    if (std::exchange(holdsMusic_, false) && !PopFever::pop()) Framework::sound().bgmHappy();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "progress/CanManager.h"
 #include "support/BothPhonesTest.h"
 #include "ui/offer/ADGoldButton.h"
+#include "ui/popup/PopFever.h"
 
 namespace ui {
 namespace {
@@ -168,6 +169,30 @@ TEST_P(VideoRewardsTest, GoldWaitsForAnAndroidToComeBackAndSurvivesQuitting) {
     launch();
     const int paid = holdings().gold - before;
     EXPECT_TRUE(paid >= 5 && paid % 5 == 0) << paid;
+}
+
+TEST_P(VideoRewardsTest, TheHomeMusicComesBackWhenAVideoClosesUnlessAFeverHasTakenOver) {
+    const auto musicStarts = [this] {
+        return std::ranges::count(game->takeLog().sounds, "sound_bgm_happy");
+    };
+    offerGold();
+    musicStarts();
+    watch("btn_adGold");
+    EXPECT_EQ(musicStarts(), 1);
+
+    waitFor("btn_ad2x");
+    tap("btn_ad2x");
+    mobile::ADMobUtil::dispatcher().dispatchEvent(engine::Event::CHANGE);  // another ad arrives
+    EXPECT_EQ(musicStarts(), 0);
+    tap("standin_video.btn_close");
+    EXPECT_EQ(musicStarts(), 1);
+
+    waitFor("btn_ad2x");
+    tap("btn_ad2x");
+    PopFever::createFree();
+    sitThroughVideo();
+    step(30);
+    EXPECT_EQ(musicStarts(), 0);
 }
 
 TEST_P(VideoRewardsTest, DeletingRemovesOnlyThatCan) {
