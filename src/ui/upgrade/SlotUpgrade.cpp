@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -26,6 +27,9 @@ using progress::UpgradeManager;
 constexpr int kMaxLevel = 10;
 constexpr double kBoughtScale = 2;
 
+// They tell the gain and the price of the next level.
+constexpr std::array kNextLevelParts{"icon", "tf_value_up", "tf_pay"};
+
 std::string unitOf(std::string_view kind) {
     const bool timed = kind != UpgradeManager::TYPE_POW && kind != UpgradeManager::TYPE_SPD;
     return timed ? framework::Localizing::get("upgrade-sec") : "";
@@ -40,7 +44,7 @@ double gainOf(std::string_view kind) {
 }  // namespace
 
 void SlotUpgrade::setUp() {
-    for (const char* part : {"icon", "tf_value_up", "tf_pay"}) child(part).touchable = false;
+    for (const char* part : kNextLevelParts) child(part).touchable = false;
     child<Clip>("bar").gotoAndStop(1);
     onClick("btn", [this] { buy(); });
     listen(GoldManager::getInstance(), GoldManager::CHANGE_GOLD, [this] { refreshButton(); });
@@ -56,11 +60,17 @@ int SlotUpgrade::level() const {
     return UpgradeManager::getLevel(type_);
 }
 
+bool SlotUpgrade::isMaxed() const {
+    return level() >= kMaxLevel;
+}
+
 void SlotUpgrade::draw() const {
     child<TextField>("tf_level").setText(fmt::format("Lv.{}", level()));
     child<TextField>("tf_pay").setText(std::to_string(UpgradeManager::getPay(type_, level())));
     child<TextField>("tf_value").setKey(fmt::format("upgrade-{}", type_));
     child<TextField>("tf_value_up").setText(fmt::format(" +{} {}", gainOf(type_), unitOf(type_)));
+    child("tf_max").visible = isMaxed();
+    for (const char* part : kNextLevelParts) child(part).visible = !isMaxed();
 
     auto& bar = child<Clip>("bar");
     bar.gotoAndStop(std::min(level(), kMaxLevel) * bar.totalFrames() / kMaxLevel);
@@ -69,8 +79,7 @@ void SlotUpgrade::draw() const {
 
 void SlotUpgrade::refreshButton() const {
     auto& button = child<TouchButton>("btn");
-    if (level() < kMaxLevel &&
-        GoldManager::getInstance().gold() >= UpgradeManager::getPay(type_, level())) {
+    if (!isMaxed() && GoldManager::getInstance().gold() >= UpgradeManager::getPay(type_, level())) {
         button.play();
         button.able();
     } else {
@@ -81,7 +90,7 @@ void SlotUpgrade::refreshButton() const {
 }
 
 void SlotUpgrade::buy() {
-    if (level() >= kMaxLevel) return;
+    if (isMaxed()) return;
     if (!UpgradeManager::upgrade(type_)) {
         Framework::sound().cannot();
         framework::Shock::start(child("img"), &DisplayObject::x, kShakePower);

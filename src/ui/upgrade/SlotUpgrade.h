@@ -20,6 +20,7 @@ protected:
 
 private:
     int level() const;
+    bool isMaxed() const;
     void draw() const;
     void refreshButton() const;
     void buy();

@@ -75,6 +75,10 @@ TEST_F(UpgradeScreens, TheSceneShowsARefusalAndSellsNothingPastTheTop) {
     EXPECT_EQ(gold(), 100000);
     const auto& bar = rows()[1]->child<engine::Clip>("bar");
     EXPECT_EQ(bar.currentFrame(), bar.totalFrames());
+    for (const std::size_t row : {0U, 1U}) {
+        EXPECT_EQ(rows()[row]->child("tf_max").visible, row == 1);
+        EXPECT_EQ(rows()[row]->child("tf_pay").visible, row == 0);
+    }
 }
 
 TEST_F(UpgradeScreens, ASecondShopReplacesTheFirstAndItsBadgeCountsWhatIsAffordable) {
