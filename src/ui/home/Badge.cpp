@@ -8,14 +8,13 @@
 #include "progress/GoldManager.h"
 #include "progress/InvenManager.h"
 #include "progress/UpgradeManager.h"
+#include "ui/home/Tutorial.h"
 
 namespace ui {
 namespace {
 
 using progress::GoldManager;
 using progress::InvenManager;
-
-constexpr int kLastTutorialStep = 2;
 
 // Gold is taken before the goods are handed over, so a badge looks a moment later.
 constexpr double kAfterPurchaseMs = 1;
@@ -32,6 +31,11 @@ int gold() {
     return GoldManager::getInstance().gold();
 }
 
+/// A save that has no tutorial step yet hides nothing.
+bool hiddenByTutorial() {
+    return framework::Framework::data().memoryLoad().tutori && inTutorial();
+}
+
 }  // namespace
 
 void Badge::setUp() {
@@ -46,11 +50,6 @@ void Badge::followGold(double delayMs) {
 
 void Badge::showNumber(const std::string& text) const {
     child<engine::TextField>("tf_num").setText(text);
-}
-
-bool Badge::inTutorial() {
-    const auto& step = framework::Framework::data().memoryLoad().tutori;
-    return step && *step <= kLastTutorialStep;
 }
 
 void BadgePet::setUp() {
@@ -76,7 +75,7 @@ void BadgeDrill::update() {
                InvenManager::getInstance().getCount(row.index) == 0;
     });
     showNumber(affordable ? "1" : "");
-    visible = affordable && !inTutorial();
+    visible = affordable && !hiddenByTutorial();
 }
 
 void BadgeUpgrade::setUp() {
@@ -87,7 +86,7 @@ void BadgeUpgrade::setUp() {
 void BadgeUpgrade::update() {
     const int count = progress::UpgradeManager::getUpgradeAbleCount();
     showNumber(std::to_string(count));
-    visible = count > 0 && !inTutorial();
+    visible = count > 0 && !hiddenByTutorial();
 }
 
 }  // namespace ui

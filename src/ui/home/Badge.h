@@ -13,7 +13,6 @@ protected:
     /// Updates this long after every change of gold.
     void followGold(double delayMs);
     void showNumber(const std::string& text) const;
-    static bool inTutorial();
 };
 
 /// Shows once the gold reaches a threshold that grows with every pet owned.

@@ -10,6 +10,7 @@
 #include "progress/InvenManager.h"
 #include "ui/character/CustomCharacter.h"
 #include "ui/home/DrillPrice.h"
+#include "ui/popup/HideBehind.h"
 #include "ui/popup/PopNewDrill.h"
 
 namespace ui {
@@ -69,11 +70,8 @@ bool DrillScroll::buy() {
 void DrillScroll::celebrate(int index) {
     const auto popup = PopNewDrill::create();
     popup->init(index);
-    parent()->visible = false;
-    listenOnce(*popup, Event::REMOVED_FROM_STAGE, [this] {
-        parent()->visible = true;
-        dispatchEvent(Event::COMPLETE);
-    });
+    hideBehind(*parent(), *popup);
+    listenOnce(*popup, Event::REMOVED_FROM_STAGE, [this] { dispatchEvent(Event::COMPLETE); });
 }
 
 }  // namespace ui

@@ -7,20 +7,16 @@
 #include "mobile/FlurryManager.h"
 #include "mobile/GameCenterID.h"
 #include "mobile/GameCenterManager.h"
+#include "ui/home/Tutorial.h"
 
 namespace ui {
-namespace {
 
 using framework::Framework;
 using mobile::GameCenterManager;
 
-constexpr int kFirstTutorialStep = 3;
-
-}  // namespace
-
 void GameCenterButton::setUp() {
     TouchButton::setUp();
-    visible = Framework::data().memoryLoad().tutori >= kFirstTutorialStep;
+    visible = !inTutorial();
     listen(*this, engine::PointerEvent::CLICK, [this] {
         auto& data = Framework::data();
         if (!std::exchange(data.memoryLoad().readyGameCenter, true)) data.memorySave();

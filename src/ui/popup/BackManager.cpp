@@ -9,7 +9,7 @@ namespace ui {
 namespace {
 
 struct BackKey : engine::EventDispatcher {
-    bool stopBack = false;
+    bool _stopBack = false;
 };
 
 }  // namespace
@@ -19,14 +19,14 @@ engine::EventDispatcher& BackManager::dispatcher() {
 }
 
 void BackManager::stopBack() {
-    engine::shared<BackKey>().stopBack = true;
+    engine::shared<BackKey>()._stopBack = true;
 }
 
 void BackManager::back() {
     auto& key = engine::shared<BackKey>();
-    key.stopBack = false;
+    key._stopBack = false;
     key.dispatchEvent(engine::Event::CANCEL);
-    if (key.stopBack) return;
+    if (key._stopBack) return;
 
     const bool inRun = framework::Framework::scene().is(framework::GameScene::GAME);
     if (Popup::getLength() > 0) {

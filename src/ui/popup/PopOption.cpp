@@ -7,6 +7,7 @@
 #include "mobile/FlurryManager.h"
 #include "mobile/OpenLink.h"
 #include "mobile/RateManager.h"
+#include "ui/popup/HideBehind.h"
 #include "ui/popup/PopCoupon.h"
 #include "ui/popup/PopLocal.h"
 
@@ -35,7 +36,7 @@ void PopOption::setUp() {
     onClick("btn_more", [] { mobile::openLink(framework::settings().links.site); });
     onClick("btn_rate", [] { mobile::RateManager::getInstance().gotoRatingsNow(); });
     onClick("btn_coupon", [this] {
-        hideBehind(*PopCoupon::create());
+        hideBehind(*this, *PopCoupon::create());
         FlurryManager::action("game-coupon(option)");
     });
     onClick("btn_close", [this] { remove(); });
@@ -44,13 +45,8 @@ void PopOption::setUp() {
 void PopOption::openLanguages() {
     const auto languages = PopLocal::create();
     listenOnce(*languages, Event::CLOSE, [this] { remove(); });
-    hideBehind(*languages);
+    hideBehind(*this, *languages);
     FlurryManager::action("game-local");
-}
-
-void PopOption::hideBehind(Popup& upper) {
-    visible = false;
-    listenOnce(upper, Event::REMOVED_FROM_STAGE, [this] { visible = true; });
 }
 
 void PopOption::applyMute() {

@@ -18,7 +18,6 @@ protected:
 
 private:
     void openLanguages();
-    void hideBehind(Popup& upper);
     void applyMute();
 };
 

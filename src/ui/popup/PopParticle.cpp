@@ -8,6 +8,8 @@ namespace ui {
 namespace {
 
 constexpr int kFramesPerPiece = 5;  // on average
+constexpr double kSlowestFall = 1;
+constexpr double kFallSpread = 2;
 constexpr double kBurstSpeed = 5;
 constexpr double kSpin = 2;
 constexpr double kShrink = 0.003;
@@ -30,7 +32,7 @@ void PopParticle::addPiece() {
     ++count_;
     const auto clip = addChild(engine::instantiate("Res_mc_particle"));
     clip->gotoAndStop(1 + engine::randomBelow(clip->totalFrames()));
-    const double speed = engine::random() * 2 + 1;
+    const double speed = engine::random() * kFallSpread + kSlowestFall;
     const double r = engine::random() < 0.5 ? kSpin : -kSpin;
     clip->x = engine::random() * framework::StageData::stageWidth;
     ar_mc.push_back({clip, speed, r});

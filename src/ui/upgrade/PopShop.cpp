@@ -1,5 +1,6 @@
 #include "ui/upgrade/PopShop.h"
 
+#include "ui/popup/HideBehind.h"
 #include "ui/upgrade/PopUpgrade.h"
 #include "ui/upgrade/ShowAlone.h"
 
@@ -11,11 +12,7 @@ std::shared_ptr<PopShop> PopShop::create() {
 
 void PopShop::setUp() {
     onClick("btn_close", [this] { removeFromParent(); });
-    onClick("btn_upgrade", [this] {
-        const auto upgrades = PopUpgrade::create();
-        visible = false;
-        listenOnce(*upgrades, engine::Event::REMOVED_FROM_STAGE, [this] { visible = true; });
-    });
+    onClick("btn_upgrade", [this] { hideBehind(*this, *PopUpgrade::create()); });
 }
 
 }  // namespace ui
