@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "engine/symbol/Library.h"
@@ -65,6 +66,24 @@ TEST_F(Character, BreathesInCounterPhaseUntilStopped) {
     breath.stopTween();
     step(7);
     EXPECT_EQ(scales(), (engine::Point{1, 1}));
+}
+
+TEST_F(Character, IdlesWithHopsAndWavesAtEvenOdds) {
+    const auto pet = engine::instantiate("Res_pet_idle");
+    auto& idle = static_cast<Clip&>(*pet->children().front());
+    const int hop = idle.frameOf("jump");
+    const int wave = idle.frameOf("hand");
+    for (const auto& [frame, otherwise] : {std::pair{140, wave}, {157, 157}, {260, wave}}) {
+        SCOPED_TRACE(frame);
+        std::map<int, int> outcomes;
+        for (int i = 0; i < 400; ++i) {
+            idle.gotoAndPlay(frame - 1);
+            idle.gotoAndPlay(frame);
+            ++outcomes[idle.currentFrame()];
+        }
+        EXPECT_NEAR(outcomes[hop], 200, 40);
+        EXPECT_EQ(outcomes[hop] + outcomes[otherwise], 400);
+    }
 }
 
 TEST_F(Character, CheersThreeHopsOnAverage) {

@@ -93,6 +93,16 @@ TEST_F(PetPicker, SellsAPetAtItsPriceAndNotForLess) {
     EXPECT_FALSE(shows("scene_custom.btn_buy"));
 }
 
+TEST_F(PetPicker, APetUnlockedWhileItsPriceShowsIsNotPaidFor) {
+    openTab("btn_custom", {{"gem", 500}});
+    turn(1);
+    inventory().getItem(pets().getIndex());
+    tap("scene_custom.btn_buy");
+    EXPECT_EQ(gems(), 500);
+    EXPECT_FALSE(shows("Res_pop_mysteryBox"));
+    EXPECT_TRUE(shows("scene_custom.btn_ok"));
+}
+
 TEST_F(PetPicker, ADragThatStaysOnAButtonDoesNotPressIt) {
     openTab("btn_custom", {{"gem", 500}});
     turn(1);

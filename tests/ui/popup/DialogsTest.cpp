@@ -135,6 +135,29 @@ TEST_F(DialogsTest, TheOptionsWaitBehindThePopupsTheyOpen) {
                                                     "action-game-coupon(option)"));
 }
 
+TEST_F(DialogsTest, EachLinkOfTheOptionsOpensItsPageAndLeavesThemOpen) {
+    const auto& links = framework::settings().links;
+    const struct {
+        const char* button;
+        std::string call;
+        std::vector<std::string> events;
+    } cases[] = {{"btn_facebook", "open link " + links.facebook, {"action-game-link-facebook"}},
+                 {"btn_more", "open link " + links.site, {}},
+                 {"btn_rate", "rating open store page", {}}};
+    tap("btn_option");
+    for (const auto& [button, call, events] : cases) {
+        SCOPED_TRACE(button);
+        game->takeLog();
+        tap(button);
+        auto log = game->takeLog();
+        std::erase(log.events, "stopSession");  // the browser puts the app in the background
+        EXPECT_THAT(log.calls, Contains(call));
+        EXPECT_EQ(log.events, events);
+        tap("btn_back");
+        EXPECT_TRUE(shows("Res_pop_option"));
+    }
+}
+
 TEST_F(DialogsTest, PickingALanguageClosesBothPopupsAndOnlyEnglishRebuildsTheHome) {
     for (const std::string language : {"es", "pt", "ko", "en"}) {
         const auto before = drive::findNode("btn_start")->object;

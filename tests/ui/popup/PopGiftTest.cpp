@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <span>
+
+#include "device/Device.h"
+#include "device/standin/SharingStandIn.h"
+#include "mobile/ShareManager.h"
 #include "support/BothPhonesTest.h"
 #include "ui/popup/PopFever.h"
 #include "ui/popup/PopGift.h"
@@ -56,6 +62,42 @@ TEST_P(PopGiftTest, LaterFeversNeedAShareAndAFinishedCoolDown) {
     share("btn_send");
     EXPECT_FALSE(PopGift::pop());
     EXPECT_FALSE(PopFever::pop());
+}
+
+class PictureRecorder : public device::SharingStandIn {
+public:
+    using SharingStandIn::SharingStandIn;
+
+    void showSheet(const std::string&, const engine::Bitmap& picture) override {
+        shared.push_back(&picture);
+    }
+
+    std::vector<const engine::Bitmap*> shared;
+};
+
+using GiftPictures = support::GameTest;
+
+TEST_F(GiftPictures, OnIosEachIsSharedOnceBeforeTheSameOrderRepeats) {
+    options.device = device::Model::ios;
+    launchVeteran({{"time_fever", date}});
+    const auto recorder = std::make_shared<PictureRecorder>(folder.path());
+    device::current().sharing = recorder;
+
+    const int count = mobile::ShareManager::pictureCount();
+    for (int i = 0; i < 2 * count; ++i) {
+        PopGift::create();
+        step(30);
+        tap("Res_pop_gift.btn_share", 0);
+        back();
+    }
+
+    std::vector<const engine::Bitmap*> gallery;
+    for (int i = 0; i < count; ++i) gallery.push_back(&mobile::ShareManager::picture(i));
+    ASSERT_EQ(std::ssize(recorder->shared), 2 * count);
+    const auto firstRound = std::span(recorder->shared).first(gallery.size());
+    const auto secondRound = std::span(recorder->shared).last(gallery.size());
+    EXPECT_TRUE(std::ranges::is_permutation(firstRound, gallery));
+    EXPECT_TRUE(std::ranges::equal(firstRound, secondRound));
 }
 
 }  // namespace
