@@ -9,7 +9,7 @@ play_packages=(
 
 check_packages=(
     "${play_packages[@]}"
-    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libbenchmark-dev libx11-dev
     git clang-format clang-tidy xvfb xauth xdotool x11-apps imagemagick
 )
 

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/Forecasts.h"
 #include "app/GameLogic.h"
 #include "app/HidenManager.h"
 #include "app/Services.h"
@@ -43,6 +44,7 @@ void onKeyDown(engine::Event& event) {
 void startUp() {
     startShell();
     startServices();
+    startForecasts();
     engine::appOwner().listen(engine::stage(), engine::KeyEvent::KEY_DOWN, onKeyDown);
 }
 

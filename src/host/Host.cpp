@@ -13,6 +13,9 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+constexpr std::chrono::milliseconds kWarmUpMargin{3};  // its last piece of work runs over
+constexpr std::chrono::milliseconds kLeastWarmUp{1};
+
 double deviceDate() {
     return Milliseconds(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -40,7 +43,8 @@ void Host::run() {
         for (int i = 0; i < steps; ++i) app_.step();
         followTextFocus();
         if (steps > 0) draw();
-        std::this_thread::sleep_until(lap_ + Milliseconds(pacer_.msUntilNextStep()));
+        idleUntil(lap_ + std::chrono::duration_cast<Clock::duration>(
+                             Milliseconds(pacer_.msUntilNextStep())));
     }
 }
 
@@ -83,8 +87,15 @@ void Host::draw() {
     window_.present();
 }
 
+// The warm-up always gets a little time: with a swap that waits for the display, or on a slow
+// machine, none seems to be left.
+void Host::idleUntil(Clock::time_point nextStep) {
+    renderer_->warmUp(std::max(nextStep - kWarmUpMargin, Clock::now() + kLeastWarmUp));
+    std::this_thread::sleep_until(nextStep);
+}
+
 double Host::lapMs() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Clock::now();
     return Milliseconds(now - std::exchange(lap_, now)).count();
 }
 

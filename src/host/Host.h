@@ -19,17 +19,20 @@ public:
     void run();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void handle(const SDL_Event& event);
     void setFocused(bool focused);
     void waitInBackground();
     void draw();
+    void idleUntil(Clock::time_point nextStep);
     double lapMs();
 
     Window window_;
     std::shared_ptr<engine::Renderer> renderer_;
     app::App app_;
     FramePacer pacer_;
-    std::chrono::steady_clock::time_point lap_;
+    Clock::time_point lap_;
     bool focused_ = true;
     bool closed_ = false;
 };

@@ -5,6 +5,10 @@
 #include <memory>
 #include <random>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "host/Host.h"
 
@@ -33,6 +37,15 @@ void quitOnHangUp() {
     if (before == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
+// Once a large bitmap has been freed, glibc would put the next ones on the heap and never give
+// that memory back.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -47,6 +60,7 @@ int main(int argc, char** argv) try {
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     quitOnHangUp();
+    returnLargeBlocks();
     host::Host(options).run();
     SDL_Quit();
     return 0;

@@ -56,4 +56,13 @@ void BackgroundGpu::fxOff() {
     if (fx) fx->removeFromParent();
 }
 
+// Adding white is the same as brightening, which saves a second pass over the whole screen.
+void BackgroundGpu::paint(engine::Canvas& canvas, const engine::Paint& paint) const {
+    if (!fx || !fx->parent() || paint.filter) return Sprite::paint(canvas, paint);
+    const auto glow = engine::ColorMatrix::brightness(fx->alpha);
+    engine::Paint glowing = paint;
+    glowing.filter = &glow;
+    img->render(canvas, glowing);
+}
+
 }  // namespace run

@@ -11,6 +11,8 @@ public:
     void fxOn();
     void fxOff();
 
+    void paint(engine::Canvas& canvas, const engine::Paint& paint) const override;
+
 protected:
     void setUp() override;
 

@@ -65,7 +65,7 @@ void SharingStandIn::showSheet(const std::string& text, const engine::Bitmap& pi
     present(texture, text, Sheet::Mode::dialog).then(*this, [this, texture](auto button) {
         if (button != "btn_send") return send(engine::Event::CANCEL);
         const auto file = documents() / fmt::format("shared_{:.0f}.jpg", engine::clock().date());
-        if (refusing || !texture.sheet->saveJpeg(file, kJpegQuality)) {
+        if (refusing || !texture.sheet->pixels().saveJpeg(file, kJpegQuality)) {
             return send(ShareEvent::FAILED);
         }
         send(engine::Event::COMPLETE, "documents");

@@ -34,6 +34,7 @@ Drawing::Drawing(std::filesystem::path file) : file_(std::move(file)), source_(r
         area_ = {(*box)[0], (*box)[1], (*box)[2], (*box)[3]};
     }
     if (area_.empty()) throw AssetError(file_, "needs an svg element with a viewBox");
+    mostDetail_ = svg.attribute("data-detail").as_double(HUGE_VAL);
     if (const auto edge = fourNumbers(svg.attribute("data-slice"))) {
         slices_ = {(*edge)[0], (*edge)[1], (*edge)[2], (*edge)[3]};
     }
@@ -47,17 +48,24 @@ Bitmap Drawing::rasterise(int width) const {
     return bitmap;
 }
 
+void Drawing::prepareForTouches() const {
+    std::call_once(coverageMade_, [this] {
+        const Bitmap samples = rasterise(static_cast<int>(area_.width / kPointsPerSample) + 1);
+        for (int y = 0; y < samples.height(); ++y) {
+            auto& row = coverage_.emplace_back();
+            for (int x = 0; x < samples.width(); ++x) row.push_back(samples.at(x, y).a > 0);
+        }
+    });
+}
+
 bool Drawing::covers(Point point) const {
     if (!area_.contains(point)) return false;
-    if (coverage_.empty())
-        coverage_ = rasterise(static_cast<int>(area_.width / kPointsPerSample) + 1);
-    const auto pixel = [](double share, int count) {
-        return std::min(static_cast<int>(share * count), count - 1);
+    prepareForTouches();
+    const auto index = [](double share, std::size_t count) {
+        return std::min(static_cast<std::size_t>(share * static_cast<double>(count)), count - 1);
     };
-    return coverage_
-               .at(pixel((point.x - area_.x) / area_.width, coverage_.width()),
-                   pixel((point.y - area_.y) / area_.height, coverage_.height()))
-               .a > 0;
+    const auto& row = coverage_[index((point.y - area_.y) / area_.height, coverage_.size())];
+    return row[index((point.x - area_.x) / area_.width, row.size())];
 }
 
 }  // namespace engine

@@ -25,12 +25,12 @@ Rect wholeOf(const Bitmap& bitmap) {
 
 Texture Texture::of(Bitmap bitmap) {
     const Rect whole = wholeOf(bitmap);
-    return {std::make_shared<const Bitmap>(std::move(bitmap)), whole};
+    return {std::make_shared<const Sheet>(std::move(bitmap)), whole};
 }
 
 TextureAtlas::TextureAtlas(const std::filesystem::path& picture, std::filesystem::path description)
     : description_(std::move(description)) {
-    const auto sheet = std::make_shared<const Bitmap>(Bitmap::load(picture));
+    const auto sheet = std::make_shared<const Sheet>(picture);
     pugi::xml_document document;
     const auto parsed = document.load_string(readAsset(description_).c_str());
     if (!parsed) throw AssetError(description_, parsed.description());
@@ -39,11 +39,11 @@ TextureAtlas::TextureAtlas(const std::filesystem::path& picture, std::filesystem
         const auto number = [&](const char* key) { return entry.attribute(key).as_double(); };
         const char* name = entry.attribute("name").value();
         const Rect region{number("x"), number("y"), number("width"), number("height")};
-        if (region.empty() || wholeOf(*sheet).intersection(region) != region) {
+        if (region.empty() || wholeOf(sheet->pixels()).intersection(region) != region) {
             throw AssetError(description_, fmt::format("\"{}\" lies outside the picture", name));
         }
         textures_[name] = {sheet, region, entry.attribute("scale").as_double(1),
-                           isOpaque(*sheet, region)};
+                           isOpaque(sheet->pixels(), region)};
     }
     if (textures_.empty()) throw AssetError(description_, "holds no textures");
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
-#include "engine/image/Bitmap.h"
+#include "engine/image/Sheet.h"
 
 namespace engine {
 
 /// A part of a bitmap, with a size in points that is apart from its pixels.
 struct Texture {
-    std::shared_ptr<const Bitmap> sheet;
+    std::shared_ptr<const Sheet> sheet;
     Rect pixels;
     double pixelsPerPoint = 1;
     bool opaque = false;

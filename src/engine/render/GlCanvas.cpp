@@ -58,6 +58,11 @@ struct Bands {
     std::array<double, 4> from{};
 };
 
+Point stretchOf(const Drawing& drawing, const Rect& area) {
+    if (drawing.slices()) return {1, 1};
+    return {area.width / drawing.area().width, area.height / drawing.area().height};
+}
+
 }  // namespace
 
 // Whole octaves away from the intended scale, so that an animation needs few rasters.
@@ -69,6 +74,17 @@ double GlCanvas::densityFor(double shown, Detail detail) const {
     for (int i = 0; i < 2 && shown > density * kMostEnlarged; ++i) density *= 2;
     if (detail.varies && shown < density * kMostReduced) density /= 2;
     return density;
+}
+
+int GlCanvas::rasterWidth(const Drawing& drawing, const Rect& area, double shown,
+                          Detail detail) const {
+    constexpr double kLongestSide = TexturePages::kLargest - 16;  // the height is rounded up
+    const Rect& natural = drawing.area();
+    const Point stretch = stretchOf(drawing, area);
+    const double density = std::min({densityFor(shown, detail) * std::max(stretch.x, stretch.y),
+                                     pixelsPerPoint_ * drawing.mostDetail(),
+                                     kLongestSide / std::max(natural.width, natural.height)});
+    return std::max(static_cast<int>(std::lround(natural.width * density)), 1);
 }
 
 void GlCanvas::fill(const Paint& paint, const Rect& area, Color color) {
@@ -84,11 +100,11 @@ void GlCanvas::drawing(const Paint& paint, const Rect& area, const Drawing& draw
     if (paint.clip.intersection(paint.matrix.apply(area)).empty()) return;
     const Rect& natural = drawing.area();
     const auto& slices = drawing.slices();
-    const Point stretch =
-        slices ? Point{1, 1} : Point{area.width / natural.width, area.height / natural.height};
+    const Point stretch = stretchOf(drawing, area);
     const double enlarged = std::max(stretch.x, stretch.y);
-    const double density = densityFor(paint.matrix.scale(), detail);
-    const Region& region = cache_.drawing(drawing, density * enlarged);
+    const double shown = paint.matrix.scale();
+    const double density = densityFor(shown, detail);
+    const Region& region = cache_.drawing(drawing, rasterWidth(drawing, area, shown, detail));
 
     const Rect& pixels = region.pixels;
     const double actual = pixels.width / natural.width;

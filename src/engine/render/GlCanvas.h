@@ -20,6 +20,10 @@ public:
     void text(const Paint& paint, const TextLayout& layout, const TextStyle& style,
               Detail detail) override;
 
+    double pixelsPerPoint() const { return pixelsPerPoint_; }
+    /// Of the raster from which a drawing is shown over `area` at that scale.
+    int rasterWidth(const Drawing& drawing, const Rect& area, double shown, Detail detail) const;
+
 private:
     /// The pixels a point at which to rasterise something that is shown at that scale.
     double densityFor(double shown, Detail detail) const;

@@ -8,16 +8,21 @@ namespace engine {
 
 GlTexture::GlTexture(int width, int height) : width_(width), height_(height) {
     glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
+    bind(true);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 GlTexture::~GlTexture() {
     glDeleteTextures(1, &id_);
+}
+
+void GlTexture::bind(bool smooth) const {
+    glBindTexture(GL_TEXTURE_2D, id_);
+    for (const GLenum way : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, way, smooth ? GL_LINEAR : GL_NEAREST);
+    }
 }
 
 // In bands, so that a large bitmap is never in memory twice.

@@ -15,6 +15,8 @@ public:
 
     /// Writes the bitmap at (x, y), and `margin` clear pixels around it.
     void write(const Bitmap& bitmap, int x, int y, int margin = 0) const;
+    /// For drawing. Without `smooth` each pixel takes the nearest texel, which costs far less.
+    void bind(bool smooth) const;
 
     unsigned id() const { return id_; }
     int width() const { return width_; }

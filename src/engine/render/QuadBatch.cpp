@@ -2,10 +2,15 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
+
+/// From this share of the screen on, cheaper pixels are worth a draw call of their own.
+constexpr double kLargeShare = 0.1;
 
 GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
@@ -20,24 +25,35 @@ Color vertexColor(const Paint& paint, Color color) {
     return color;
 }
 
+bool liesPixelOnPixel(const Matrix& matrix, const Rect& shown, const Rect& source) {
+    const auto same = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    return matrix.b == 0 && matrix.c == 0 && same(shown.width, source.width) &&
+           same(shown.height, source.height) && same(shown.x, std::round(shown.x)) &&
+           same(shown.y, std::round(shown.y));
+}
+
 }  // namespace
 
 void QuadBatch::begin(const Rect& viewport, bool topDown) {
     viewport_ = viewport;
     topDown_ = topDown;
-    vertices_.clear();
-    runs_.clear();
+    runCount_ = 0;
+    open_ = true;
 }
 
 void QuadBatch::add(const Paint& paint, const Rect& area, const Region& region, Color color,
                     bool opaque) {
-    if (paint.clip.intersection(paint.matrix.apply(area)).empty()) return;
+    const Rect shown = paint.matrix.apply(area);
+    const Rect covered = paint.clip.intersection(shown);
+    if (!open_ || covered.empty()) return;
     color = vertexColor(paint, color);
 
-    State state{region.texture, std::nullopt, paint.clip, !opaque || color.a < 255};
+    State state{.texture = region.texture, .clip = paint.clip};
     if (paint.filter && region.texture && !paint.additive) state.filter = *paint.filter;
-    if (runs_.empty() || runs_.back().state != state) {
-        runs_.push_back({state, static_cast<int>(vertices_.size())});
+    if (covered.width * covered.height >= viewport_.width * viewport_.height * kLargeShare) {
+        state.blend = !opaque || color.a < 255;
+        state.smooth =
+            (state.filter && state.blend) || !liesPixelOnPixel(paint.matrix, shown, region.pixels);
     }
 
     const double flip = topDown_ ? 1 : -1;
@@ -50,48 +66,78 @@ void QuadBatch::add(const Paint& paint, const Rect& area, const Region& region, 
         const Point at =
             toClip.apply(Point{area.x + right * area.width, area.y + down * area.height});
         const Rect& from = region.pixels;
-        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
-                      static_cast<float>((from.x + right * from.width) * texel.x),
-                      static_cast<float>((from.y + down * from.height) * texel.y), color};
+        return Shader::Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
+                              static_cast<float>((from.x + right * from.width) * texel.x),
+                              static_cast<float>((from.y + down * from.height) * texel.y), color};
     };
-    const Vertex topRight = corner(1, 0);
-    const Vertex bottomLeft = corner(0, 1);
-    vertices_.insert(vertices_.end(),
-                     {corner(0, 0), topRight, bottomLeft, bottomLeft, topRight, corner(1, 1)});
+    const auto topRight = corner(1, 0);
+    const auto bottomLeft = corner(0, 1);
+    Run& run = runFor(state, covered);
+    run.vertices.insert(run.vertices.end(),
+                        {corner(0, 0), topRight, bottomLeft, bottomLeft, topRight, corner(1, 1)});
+    run.covered.push_back(covered);
+}
+
+// A quad may go ahead of the runs that it does not overlap. It joins the first of its own kind
+// that it can reach, which leaves the most room for what will lie on top of it.
+QuadBatch::Run& QuadBatch::runFor(const State& state, const Rect& covered) {
+    const auto overlaps = [&](const Rect& other) { return other.touches(covered); };
+    Run* found = nullptr;
+    for (std::size_t i = runCount_; i-- > 0;) {
+        Run& run = runs_[i];
+        if (run.state == state) found = &run;
+        if (std::any_of(run.covered.rbegin(), run.covered.rend(), overlaps)) break;
+    }
+    if (found) return *found;
+
+    if (runCount_ == runs_.size()) runs_.emplace_back();
+    Run& run = runs_[runCount_++];
+    run.state = state;
+    run.vertices.clear();
+    run.covered.clear();
+    return run;
 }
 
 int QuadBatch::end() {
-    if (runs_.empty()) return 0;
     glViewport(whole(viewport_.x), whole(viewport_.y), whole(viewport_.width),
                whole(viewport_.height));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
-
-    const Vertex& first = vertices_.front();
-    constexpr GLsizei kStride = sizeof(Vertex);
-    glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &first.x);
-    glVertexAttribPointer(Shader::kTexel, 2, GL_FLOAT, GL_FALSE, kStride, &first.u);
-    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &first.color);
-    for (const auto attribute : {Shader::kPosition, Shader::kTexel, Shader::kColor}) {
-        glEnableVertexAttribArray(attribute);
-    }
-
-    for (std::size_t i = 0; i < runs_.size(); ++i) {
-        const int end =
-            i + 1 < runs_.size() ? runs_[i + 1].first : static_cast<int>(vertices_.size());
-        apply(runs_[i].state);
-        glDrawArrays(GL_TRIANGLES, runs_[i].first, end - runs_[i].first);
+    for (const Run& run : std::span(runs_).first(runCount_)) {
+        apply(run.state);
+        Shader::draw(run.vertices);
     }
     glDisable(GL_SCISSOR_TEST);
-    return static_cast<int>(runs_.size());
+    open_ = false;
+    return static_cast<int>(runCount_);
+}
+
+bool QuadBatch::rehearse() {
+    static constexpr std::array<State, 7> kTextured{
+        {{},
+         {.smooth = false},
+         {.blend = false},
+         {.blend = false, .smooth = false},
+         {.filter = ColorMatrix{}},
+         {.filter = ColorMatrix{}, .blend = false},
+         {.filter = ColorMatrix{}, .blend = false, .smooth = false}}};
+    if (rehearsed_ == kTextured.size()) return false;
+    const GlTexture texture(3, 3);
+    State state = kTextured.at(rehearsed_++);
+    state.texture = &texture;
+    apply(state);
+    Shader::draw(std::array<Shader::Vertex, 3>{});
+    return true;
 }
 
 void QuadBatch::apply(const State& state) const {
-    const auto kind = !state.texture ? Shader::Kind::solid
-                      : state.filter ? Shader::Kind::filtered
-                                     : Shader::Kind::textured;
+    using enum Shader::Kind;
+    const auto kind = !state.texture  ? solid
+                      : !state.filter ? textured
+                      : state.blend   ? filtered
+                                      : filteredOpaque;
     shaders_.at(static_cast<std::size_t>(kind)).use(state.filter.value_or(ColorMatrix{}));
-    if (state.texture) glBindTexture(GL_TEXTURE_2D, state.texture->id());
+    if (state.texture) state.texture->bind(state.smooth);
     (state.blend ? glEnable : glDisable)(GL_BLEND);
 
     const Rect& clip = state.clip;

@@ -47,31 +47,50 @@ private:
 
 }  // namespace
 
-double Renderer::screenScale() {
-    const double scale =
-        std::max(stage().stageWidth() / points_.x, stage().stageHeight() / points_.y);
-    if (std::exchange(cachedScale_, scale) != scale) cache_.clear();
-    cache_.trim();
-    return scale;
+double Renderer::screenScale() const {
+    return std::max(stage().stageWidth() / points_.x, stage().stageHeight() / points_.y);
+}
+
+void Renderer::rasteriseFor(double scale) {
+    if (std::exchange(rasterScale_, scale) == scale) return;
+    cache_.reset(scale);
+    warmUp_.startOver();
+}
+
+GlCanvas Renderer::readyCanvas() {
+    if (rasterScale_ == 0) rasteriseFor(screenScale());
+    GlCanvas canvas(batch_, cache_, rasterScale_);
+    if (warmUp_.takeNewForecast()) warmUp_.prepareCertain(canvas);
+    return canvas;
 }
 
 void Renderer::drawStage(const Rect& viewport, bool topDown) {
-    GlCanvas canvas(batch_, cache_, screenScale());
+    cache_.beginFrame();
+    GlCanvas canvas = readyCanvas();
     const Paint paint{.clip = {0, 0, viewport.width, viewport.height}};
     batch_.begin(viewport, topDown);
     stage().render(canvas, paint);
     stage().overlay().render(canvas, paint);
     clear(background_);
     drawCalls_ = batch_.end();
+
+    if (!cache_.overBudget()) return;
+    warmUp_.prepareCertain(canvas);  // counts as a use, and so keeps it
+    cache_.trimToBudget();
 }
 
 void Renderer::drawFrame(Point origin) {
+    constexpr int kFramesToSettle = 15;
+    const double scale = screenScale();
+    if (std::exchange(lastScale_, scale) != scale) framesToSettle_ = kFramesToSettle;
+    if (framesToSettle_ > 0 && --framesToSettle_ == 0) rasteriseFor(scale);
     drawStage({origin.x, origin.y, stage().stageWidth(), stage().stageHeight()}, false);
 }
 
 Bitmap Renderer::captureFrame() {
     const Offscreen target(static_cast<int>(stage().stageWidth()),
                            static_cast<int>(stage().stageHeight()));
+    rasteriseFor(screenScale());
     drawStage(target.area(), true);
     return target.read();
 }
@@ -79,13 +98,19 @@ Bitmap Renderer::captureFrame() {
 Bitmap Renderer::capture(const DisplayObject& object, const Rect& area, int width, int height) {
     const Offscreen target(width, height);
     const Point scale{width / area.width, height / area.height};
-    GlCanvas canvas(batch_, cache_, screenScale());
+    GlCanvas canvas = readyCanvas();
     batch_.begin(target.area(), true);
     object.paint(canvas, {.matrix = {scale.x, 0, 0, scale.y, -area.x * scale.x, -area.y * scale.y},
                           .clip = target.area()});
     clear(Color::rgb(0));
     drawCalls_ = batch_.end();
     return target.read();
+}
+
+bool Renderer::warmUp(WarmUp::Deadline deadline) {
+    if (batch_.rehearse()) return true;
+    GlCanvas canvas = readyCanvas();
+    return warmUp_.prepareLikely(canvas, deadline);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+enum Attribute : GLuint { kPosition, kTexel, kColor };
+
 constexpr const char* kVertex = R"(
     attribute vec2 position;
     attribute vec2 texel;
@@ -37,6 +39,10 @@ constexpr std::array kFragmentMain{"void main() { gl_FragColor = tint; }",
         vec4 c = texture2D(page, uv) * vec4(tint.rgb / max(tint.a, 0.004), 1.0);
         c = clamp(vec4(c.rgb / max(c.a, 0.004), c.a) * weights + offsets, 0.0, 1.0);
         gl_FragColor = vec4(c.rgb * c.a, c.a) * tint.a;
+    })",
+                                   R"(void main() {
+        vec4 c = vec4(texture2D(page, uv).rgb * tint.rgb, 1.0);
+        gl_FragColor = vec4((c * weights + offsets).rgb, 1.0);
     })"};
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -86,6 +92,16 @@ void Shader::use(const ColorMatrix& filter) const {
     }
     glUniformMatrix4fv(weights_, 1, GL_FALSE, weights.data());
     glUniform4fv(offsets_, 1, offsets.data());
+}
+
+void Shader::draw(std::span<const Vertex> triangles) {
+    const Vertex& first = triangles.front();
+    constexpr GLsizei kStride = sizeof(Vertex);
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, kStride, &first.x);
+    glVertexAttribPointer(kTexel, 2, GL_FLOAT, GL_FALSE, kStride, &first.u);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride, &first.color);
+    for (const auto attribute : {kPosition, kTexel, kColor}) glEnableVertexAttribArray(attribute);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
 }
 
 }  // namespace engine

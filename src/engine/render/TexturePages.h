@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -13,29 +15,45 @@ struct Region {
     Rect pixels;
 };
 
-/// Packs many small bitmaps onto few textures, so that they can be drawn in one call.
+/// Packs many small bitmaps onto few textures, so that they can be drawn in one call. A large
+/// bitmap is a page of its own.
 class TexturePages {
 public:
-    static constexpr int kSize = 2048;
-    static constexpr int kLargest = kSize - 8;
+    static constexpr int kLargest = 2040;
+
+    explicit TexturePages(int side = 0) : side_(side) {}
 
     /// The bitmap must be at most kLargest each way. An empty one gives a region with no texture.
     Region add(const Bitmap& bitmap);
-    std::size_t count() const { return pages_.size(); }
-    void clear() { pages_.clear(); }
+    std::size_t bytes() const;
+
+    void beginFrame() { ++frame_; }
+    void markUsed(const Region& region);
+    /// The page that has gone unused longest; null when this frame has used them all.
+    const GlTexture* stalest() const;
+    void drop(const GlTexture& texture);
 
 private:
+    struct Place {
+        int column;
+        int top;
+    };
     struct Page {
-        Page();
-        /// The lowest place where a box fits; y is past the page when there is none.
-        std::pair<int, int> findPlace(int columns, int rows) const;
+        Page(int width, int height);
+        /// The lowest place where a box fits; its top is past the page when there is none.
+        Place findPlace(int columns, int rows) const;
 
-        GlTexture texture{kSize, kSize};
+        GlTexture texture;
         std::vector<int> skyline;  // rows in use, for each column of kColumnWidth pixels
+        std::uint64_t lastUsed = 0;
     };
     static constexpr int kColumnWidth = 8;
 
-    std::vector<std::unique_ptr<Page>> pages_;
+    Page& pageFor(int columns, int rows);
+
+    int side_;
+    std::list<Page> pages_;  // the one being filled is last
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace engine

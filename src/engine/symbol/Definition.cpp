@@ -33,4 +33,8 @@ double Definition::restingScale() const {
     return std::max(std::abs(scale.x), std::abs(scale.y));
 }
 
+Detail Definition::detailWithin(Detail outer) const {
+    return {outer.scale * restingScale() * detail.value_or(1), outer.varies || detail.has_value()};
+}
+
 }  // namespace engine

@@ -42,6 +42,7 @@ struct Definition {
     bool existsOn(int frame) const;
     /// The scale at which it comes to rest.
     double restingScale() const;
+    Detail detailWithin(Detail outer) const;
 
     Kind kind = Kind::clip;
     std::string where;  ///< file and key, for errors

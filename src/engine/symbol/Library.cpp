@@ -6,45 +6,13 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Assets.h"
-#include "engine/display/Picture.h"
-#include "engine/display/Quad.h"
-#include "engine/display/TextField.h"
+#include "engine/symbol/Shapes.h"
 #include "engine/symbol/SymbolReader.h"
 
 namespace engine {
 namespace {
 
 constexpr int kDeepestNesting = 64;
-
-std::shared_ptr<TextField> makeText(const Definition& definition, Detail detail) {
-    auto field = std::make_shared<TextField>(0, 0, definition.textStyle, detail);
-    field->padding = definition.padding;
-    field->inputLength = static_cast<std::size_t>(definition.inputLength);
-    if (definition.text.starts_with('@')) {
-        field->setKey(definition.text.substr(1));
-    } else {
-        field->setText(definition.text);
-    }
-    return field;
-}
-
-std::shared_ptr<Shape> makeShape(const Definition& definition, Detail detail) {
-    std::shared_ptr<Shape> shape;
-    if (definition.kind == Definition::Kind::picture) {
-        shape = std::make_shared<Picture>(definition.drawing, detail);
-    } else if (definition.kind == Definition::Kind::quad) {
-        shape = std::make_shared<Quad>(0, 0, definition.color);
-    } else {
-        shape = makeText(definition, detail);
-    }
-    if (definition.size) {
-        shape->boxWidth = definition.size->x;
-        shape->boxHeight = definition.size->y;
-        shape->centre();
-    }
-    shape->anchor = definition.anchor.value_or(shape->anchor);
-    return shape;
-}
 
 /// Adds to what is there, so that an instance keeps what its symbol says of itself.
 void place(DisplayObject& object, const Definition& definition) {
@@ -129,8 +97,7 @@ std::shared_ptr<DisplayObject> Library::create(std::string_view symbol) const {
 std::shared_ptr<DisplayObject> Library::assemble(const Definition& node, Detail outer,
                                                  int outerFrame,
                                                  const std::string& className) const {
-    const Detail detail{outer.scale * node.restingScale() * node.detail.value_or(1),
-                        outer.varies || node.detail.has_value()};
+    const Detail detail = node.detailWithin(outer);
     const std::string& chosenClass = className.empty() ? node.className : className;
 
     std::shared_ptr<DisplayObject> object;

@@ -1,6 +1,7 @@
 #include "run/fx/FxStage.h"
 
 #include "engine/display/TextField.h"
+#include "engine/symbol/Library.h"
 #include "framework/GpuMain.h"
 #include "framework/Localizing.h"
 
@@ -8,22 +9,9 @@ namespace run {
 
 namespace {
 
-constexpr engine::Rect kBox{110, 100, 420, 200};
+constexpr engine::Point kCentre{320, 200};
 constexpr double kShownMs = 3000;
 constexpr double kFadeMs = 250;
-
-std::shared_ptr<engine::TextField> makeText(int level) {
-    engine::TextStyle style;
-    style.size = 70;
-    style.color = engine::Color::rgb(0x00CCCC);
-    style.outlineColor = engine::Color::rgb(0x2E1B2B);
-    style.outline = 0.1;
-    auto text = engine::make<engine::TextField>(kBox.width, kBox.height, style);
-    text->name = "tf_stage";
-    text->centre();
-    text->setText(framework::Localizing::get("run-stage", level));
-    return text;
-}
 
 }  // namespace
 
@@ -31,8 +19,10 @@ std::shared_ptr<FxStage> FxStage::create(int level) {
     const auto banner = engine::make<FxStage>();
     FxStage& self = *banner;
     self.touchable = false;
-    self.setPosition(kBox.centre());
-    self.addChild(makeText(level));
+    self.setPosition(kCentre);
+    self.addChild(engine::instantiate("Res_stageBanner"))
+        ->child<engine::TextField>("tf_stage")
+        .setText(framework::Localizing::get("run-stage", level));
     self.tween({0.4, 1, engine::seconds(0.35), engine::ease::backOut},
                [&self](double scale) { self.setScale(scale); });
     self.after(kShownMs - kFadeMs, [&self] {
