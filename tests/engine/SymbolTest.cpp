@@ -78,13 +78,16 @@ TEST_F(SymbolTest, StylesInheritTakeParametersAndSpliceChildren) {
         "sign": {"$word": "plain", "$extra": null, "$more": [], "alpha": 0.5, "children": [
             {"name": "tf", "text": "say $word", "size": [10, 10]},
             {"if": "$extra", "name": "extra"}, "$more"]},
-        "loud": {"style": "sign", "$word": "LOUD"}},
-      "symbols": {"one": {"style": "loud", "alpha": 0.25, "$more": [{"name": "spliced"}]}}})");
+        "loud": {"style": "sign", "$word": "LOUD"},
+        "echo": {"style": "sign", "$more": [{"name": "tf_echo", "text": "$word", "size": [10, 10]}]}},
+      "symbols": {"two": {"style": "echo", "$word": "twice"},
+                  "one": {"style": "loud", "alpha": 0.25, "$more": [{"name": "spliced"}]}}})");
     const auto clip = instantiate("one");
     EXPECT_EQ(clip->child<TextField>("tf").text(), "say LOUD");
     EXPECT_EQ(clip->alpha, 0.25);
     EXPECT_EQ(clip->find("extra"), nullptr);
     EXPECT_NE(clip->find("spliced"), nullptr);
+    EXPECT_EQ(instantiate("two")->child<TextField>("tf_echo").text(), "twice");
 }
 
 TEST_F(SymbolTest, ABadFileIsBlamedByFileAndKey) {

@@ -30,8 +30,9 @@ void substitute(json& value, const Parameters& parameters) {
     }
 }
 
-/// Moves the node's parameters out of it; those already known stay as they are.
-void takeParameters(json& node, Parameters& parameters) {
+/// Moves the node's parameters out of it.
+Parameters takeParameters(json& node) {
+    Parameters parameters;
     for (auto it = node.begin(); it != node.end();) {
         if (it.key().starts_with('$')) {
             parameters.emplace(it.key(), std::move(*it));
@@ -39,6 +40,17 @@ void takeParameters(json& node, Parameters& parameters) {
         } else {
             ++it;
         }
+    }
+    return parameters;
+}
+
+/// Adds the defaults for what has not been given. A default may itself use parameters.
+void addDefaults(Parameters& parameters, Parameters defaults) {
+    std::erase_if(defaults, [&](const auto& entry) { return parameters.contains(entry.first); });
+    parameters.insert(defaults.begin(), defaults.end());
+    for (auto& [name, value] : defaults) {
+        substitute(value, parameters);
+        parameters[name] = std::move(value);
     }
 }
 
@@ -52,8 +64,7 @@ void StyleSheet::add(const std::string& name, json style) {
 }
 
 json StyleSheet::expand(json node) const {
-    Parameters parameters;
-    takeParameters(node, parameters);
+    Parameters parameters = takeParameters(node);
     for (int links = 0; node.contains("style"); ++links) {
         const auto name = node["style"].get<std::string>();
         const auto found = styles_.find(name);
@@ -62,7 +73,7 @@ json StyleSheet::expand(json node) const {
             throw std::invalid_argument("style \"" + name + "\" uses itself");
 
         json base = found->second;
-        takeParameters(base, parameters);
+        addDefaults(parameters, takeParameters(base));
         substitute(base, parameters);
         node.erase("style");
         if (base.contains("children") && node.contains("children")) {
