@@ -33,6 +33,8 @@ TEST_F(AdsTest, AVideoPaysOnceIfWatchedAndNotIfClosedEarly) {
         EXPECT_EQ(engine::stage().isActive(), model == Model::ios);
         ads().showPendingRewardedVideo("none loaded");
         EXPECT_EQ(ads().type(), "early");
+        ads().showInterstitial();
+        EXPECT_FALSE(shows("standin_interstitial")) << "one full-screen ad at a time";
         step(AdsStandIn::kVideoFrames - 1);
         tap("standin_video.btn_close");
         EXPECT_EQ(*paid, 0);

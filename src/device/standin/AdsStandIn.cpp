@@ -74,15 +74,18 @@ bool AdsStandIn::isLoaded(AdKind kind) const {
     return found != slots_.end() && found->second.loaded;
 }
 
+// iOS leaves the game's timers running under a video, and no interstitial may cover that.
 void AdsStandIn::show(AdKind kind) {
-    if (kind == AdKind::banner || !std::exchange(slots_[kind].loaded, false)) return;
+    if (kind == AdKind::banner || presenting_ || !isLoaded(kind)) return;
+    slots_[kind].loaded = false;
+    presenting_ = true;
     traceCall("ads show {}", nameOf(kind));
     if (kind == AdKind::video) {
         playVideo();
     } else {
         Sheet::show("standin_interstitial", mode_)
             .closeOn({"btn_close", "btn_continue"})
-            .then(*this, [this](auto) { send(AdEvent::DISMISSED, AdKind::interstitial); });
+            .then(*this, [this](auto) { dismiss(AdKind::interstitial); });
     }
     send(AdEvent::PRESENTED, kind);
 }
@@ -106,8 +109,13 @@ void AdsStandIn::playVideo() {
     video.then(*this, [this, framesLeft](auto) {
         traceCall("ads video {}", *framesLeft == 0 ? "watched" : "closed early");
         if (*framesLeft == 0) send(AdEvent::REWARDED, AdKind::video);
-        send(AdEvent::DISMISSED, AdKind::video);
+        dismiss(AdKind::video);
     });
+}
+
+void AdsStandIn::dismiss(AdKind kind) {
+    presenting_ = false;
+    send(AdEvent::DISMISSED, kind);
 }
 
 void AdsStandIn::send(engine::EventType type, AdKind kind) {

@@ -39,12 +39,14 @@ private:
     void arrive(AdKind kind);
     void refreshBanner();
     void playVideo();
+    void dismiss(AdKind kind);
     void send(engine::EventType type, AdKind kind);
 
     Sheet::Mode mode_;
     std::map<AdKind, Slot> slots_;
     std::shared_ptr<Sheet> banner_;
     bool bannerWanted_ = false;
+    bool presenting_ = false;
 };
 
 }  // namespace device

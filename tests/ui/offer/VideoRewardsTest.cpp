@@ -232,5 +232,24 @@ TEST_P(VideoRewardsTest, TheVideoOwedForAContinuePaysNothingMore) {
     EXPECT_EQ(logged("action-AdColony-Continue"), 1);
 }
 
+TEST_P(VideoRewardsTest, AnInterstitialFollowsEachRunButOnIosAtMostOnceAMinute) {
+    const auto runEndsInOne = [this] {
+        playUntilTheContinueOffer();
+        tap("Res_pop_continue.btn_close");
+        waitFor("Res_pop_gameover");
+        step(70);
+        const bool shown = shows("standin_interstitial");
+        EXPECT_EQ(engine::stage().isActive(), !(shown && onAndroid()));
+        if (shown) tap("standin_interstitial.btn_close");
+        waitFor("Res_pop_gameover.btn_ok");
+        tap("Res_pop_gameover.btn_ok", 300);
+        return shown;
+    };
+    EXPECT_TRUE(runEndsInOne());
+    EXPECT_EQ(runEndsInOne(), onAndroid());
+    game->away(kMinuteMs);
+    EXPECT_TRUE(runEndsInOne());
+}
+
 }  // namespace
 }  // namespace ui
