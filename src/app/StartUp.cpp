@@ -11,8 +11,10 @@
 #include "framework/GameSound.h"
 #include "framework/Key.h"
 #include "framework/TimeSync.h"
+#include "mobile/VersionCheck.h"
 #include "progress/InvenManager.h"
 #include "ui/popup/BackManager.h"
+#include "ui/popup/PopExit.h"
 
 namespace app {
 namespace {
@@ -31,12 +33,24 @@ void startShell() {
     engine::provide(std::make_shared<HidenManager>());
 }
 
+// The update popup hides whatever opens in the game, and a forced one has no other way out.
+void goBack() {
+    const auto update = engine::shared<mobile::VersionCheck>().pop();
+    if (!update) {
+        ui::BackManager::back();
+    } else if (const auto question = ui::PopExit::pop()) {
+        question->remove();
+    } else {
+        ui::PopExit::create(*update);
+    }
+}
+
 void onKeyDown(engine::Event& event) {
     if (event.as<engine::KeyEvent>().keyCode != engine::KeyEvent::BACK) return;
     if (Framework::scene().is(framework::GameScene::INTRO)) return;
     event.preventDefault();
     event.stopImmediatePropagation();
-    ui::BackManager::back();
+    goBack();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +36,8 @@ struct Device {
     std::shared_ptr<Rating> rating = {};
     std::shared_ptr<Sharing> sharing = {};
     std::shared_ptr<System> system = {};
+
+    std::function<void()> quit = [] {};  ///< does nothing where an app may not end itself
 };
 
 /// What a service throws when it cannot take a request.

@@ -9,10 +9,6 @@ public:
     virtual void keepAwake() = 0;
     /// Lets the phone's silent switch mute the app.
     virtual void useAmbientAudio() = 0;
-    virtual void quit() = 0;
 };
-
-/// Where the device has no way to quit an app, nothing happens.
-void quitApp();
 
 }  // namespace device

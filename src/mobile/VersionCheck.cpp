@@ -35,7 +35,8 @@ void VersionCheck::onReply(const engine::HttpReply& reply) {
 }
 
 void VersionCheck::showPopup(const std::string& url_update, bool closable) {
-    engine::Clip& pop = *engine::stage().addChild(engine::instantiate("Res_pop_update"));
+    pop_ = engine::stage().addChild(engine::instantiate("Res_pop_update"));
+    engine::Clip& pop = *pop_;
     const auto fit = [&pop] {
         pop.scaleX = framework::StageData::scaleX();
         pop.scaleY = framework::StageData::scaleY();
@@ -46,7 +47,10 @@ void VersionCheck::showPopup(const std::string& url_update, bool closable) {
     pop.child("btn_close").visible = closable;
     pop.onClick("btn_update", [url_update] { openLink(url_update); });
     pop.onClick("btn_close", [&pop] { pop.removeFromParent(); });
-    listen(pop, Event::REMOVED_FROM_STAGE, [this] { dispatchEvent(Event::COMPLETE); });
+    listen(pop, Event::REMOVED_FROM_STAGE, [this] {
+        pop_.reset();
+        dispatchEvent(Event::COMPLETE);
+    });
 }
 
 }  // namespace mobile

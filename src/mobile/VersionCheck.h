@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/event/EventDispatcher.h"
 
 namespace engine {
+class Clip;
 struct HttpReply;
-}
+}  // namespace engine
 
 namespace mobile {
 
@@ -19,9 +21,14 @@ public:
     /// Asks at once.
     explicit VersionCheck(const std::string& url);
 
+    /// The update popup while it covers the game, or null.
+    const std::shared_ptr<engine::Clip>& pop() const { return pop_; }
+
 private:
     void onReply(const engine::HttpReply& reply);
     void showPopup(const std::string& url_update, bool closable);
+
+    std::shared_ptr<engine::Clip> pop_;
 };
 
 }  // namespace mobile

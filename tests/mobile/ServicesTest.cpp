@@ -1,4 +1,3 @@
-#include "device/System.h"
 #include "device/standin/AnalyticsStandIn.h"
 #include "device/standin/GameServiceStandIn.h"
 #include "engine/core/Assets.h"
@@ -145,14 +144,12 @@ TEST_F(ServicesTest, ADesktopHasNoServicesAndNeedsNone) {
     ShareManagerInGame::share("Look!", ShareManagerInGame::SITE_FB);
     GameCenterID::update(2);
     RateManager::getInstance().customEvent();
-    device::quitApp();
     game->away(kDay);
     step(120);
 
     const auto log = game->takeLog();
     EXPECT_THAT(log.calls, IsEmpty());
     EXPECT_THAT(log.events, IsEmpty());
-    EXPECT_FALSE(game->hasQuit());
 }
 
 }  // namespace

@@ -102,12 +102,22 @@ TEST_F(WebServicesTest, TheSwitchShowsAClosableOrAForcedUpdate) {
         step(30);
         tap("btn_update");
         EXPECT_THAT(game->takeLog().calls, Contains("open link https://store.example/hen"));
+        if (shows("standin_browser")) back();
+        for (const bool asks : {true, false}) {
+            back();
+            step(30);
+            EXPECT_EQ(shows("Res_pop_exit"), asks);
+        }
+        ASSERT_TRUE(shows("Res_pop_update"));
+        const bool closable = a == 2;
+        ASSERT_EQ(shows("Res_pop_update.btn_close"), closable);
+        if (closable) tap("Res_pop_update.btn_close");
+        EXPECT_EQ(shows("Res_pop_update"), !closable);
+
         back();
-        EXPECT_TRUE(shows("Res_pop_update"));
-        ASSERT_EQ(shows("Res_pop_update.btn_close"), a == 2);
-        if (a != 2) continue;
-        tap("Res_pop_update.btn_close");
-        EXPECT_FALSE(shows("Res_pop_update"));
+        step(30);
+        tap("Res_pop_exit.btn_yes");
+        EXPECT_TRUE(game->hasQuit()) << "the exit question must lie on top";
     }
 }
 

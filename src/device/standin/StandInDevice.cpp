@@ -14,6 +14,7 @@ Device makeStandInDevice(const StandInSetup& setup) {
     using std::make_shared;
     const bool phone = setup.model != Model::desktop;
     Device device{.maker = "Desktop", .language = setup.language, .packaged = phone};
+    device.quit = setup.onQuit;
     device.links = make_shared<LinksStandIn>(phone, setup.browser);
     if (!phone) return device;
 
@@ -25,7 +26,7 @@ Device makeStandInDevice(const StandInSetup& setup) {
     device.notifications = make_shared<NotificationsStandIn>(android);
     device.rating = make_shared<RatingStandIn>(make_shared<LinksStandIn>(phone, nullptr));
     device.sharing = make_shared<SharingStandIn>(setup.dataFolder / "documents");
-    device.system = make_shared<SystemStandIn>(setup.onQuit);
+    device.system = make_shared<SystemStandIn>();
     if (android) device.installedApps = make_shared<InstalledAppsStandIn>();
     return device;
 }

@@ -14,7 +14,7 @@ struct StandInSetup {
     std::string language = "en";
     GameServiceStandIn::Catalogue achievements = [] { return std::vector<Achievement>(); };
     LinksStandIn::Browser browser = {};  ///< unset, no link really opens
-    std::function<void()> onQuit = {};
+    std::function<void()> onQuit = [] {};
 };
 
 /// A phone with a stand-in for each of its services, or a desktop with nothing but its browser.

@@ -8,7 +8,7 @@ namespace ui {
 class PopExit : public Popup {
 public:
     /// Null when the question is already open.
-    static std::shared_ptr<PopExit> create();
+    static std::shared_ptr<PopExit> create(engine::Sprite& parent = framework::Framework::root());
     static std::shared_ptr<PopExit> pop() { return findOpen<PopExit>(); }
 
 protected:
