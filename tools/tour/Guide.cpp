@@ -7,7 +7,7 @@
 #include "drive/VeteranSave.h"
 #include "framework/Framework.h"
 #include "framework/GameScene.h"
-#include "progress/Catalogue.h"
+#include "progress/InvenManager.h"
 
 namespace tour {
 namespace {
@@ -27,8 +27,8 @@ void Guide::boot(const nlohmann::json& fields) {
     options.data = folder_.emplace().path();
     game_.emplace(options);
     for (const auto& field : fields.items()) game_->set(field.key(), field.value());
-    // Some fields are read only at start-up.
-    if (!fields.empty()) game_.emplace(options);
+    // It has read the save already, and a second launch would double the time that a tour takes.
+    progress::InvenManager::getInstance().init();
 }
 
 void Guide::launch(const nlohmann::json& fields) {

@@ -38,9 +38,8 @@ void walkHome(Guide& guide) {
     guide.show("title", 45);
 
     guide.launchVeteran({{"gold", 120}, {"gem", 8}, {"coin_exp", 340}, {"coin_best", 87}});
-    guide.show("home");
     waitForVideo(guide);
-    guide.show("home with offers", 90);
+    guide.show("home", 90);
     mobile::AD2xManager::addTime(10 * kMinute);
     guide.game().open("home");
     guide.show("double gold time", 90);
@@ -106,8 +105,7 @@ void walkShops(Guide& guide) {
 
     guide.tap("btn_shop");
     guide.show("shop");
-    guide.drag(kMiddle, {0, -400});
-    guide.drag(kMiddle, {0, -400});
+    guide.drag(kMiddle, {0, -800});
     guide.show("shop, scrolled", 40);
 
     guide.launchCollector({{"gold", kFortune}, {"gem", kFortune}, {"item_can_speed", 4}});
@@ -115,7 +113,7 @@ void walkShops(Guide& guide) {
     guide.drag(kMiddle, {-200.0 * Catalogue::kDrillCount, 0});
     guide.show("last drill", 30);
     guide.tap("btn_shop");
-    guide.drag(kMiddle, {0, -400});
+    guide.drag(kMiddle, {0, -600});
     guide.show("shop, speed bought", 40);
     guide.game().open("upgrade");
     guide.show("upgrade shop", 40);

@@ -3,10 +3,10 @@
 
 #include "app/SeasonCheck.h"
 #include "device/Notifications.h"
+#include "drive/Scenery.h"
 #include "engine/store/Store.h"
-#include "framework/Localizing.h"
-#include "mobile/ADMobUtil.h"
 #include "mobile/GameCenterManager.h"
+#include "mobile/LocalNotificationManager.h"
 #include "mobile/RateManager.h"
 #include "progress/BuffManager.h"
 #include "progress/InvenManager.h"
@@ -28,18 +28,14 @@ void ownEverything() {
     progress::BuffManager::init();
 }
 
-void showAlone(Guide& guide, std::string_view symbol, const std::string& screen) {
-    guide.launchVeteran();
-    guide.game().open(symbol);
-    guide.show(screen, 40);
-}
-
 }  // namespace
 
 void walkDialogs(Guide& guide) {
     guide.launchVeteran();
     guide.tap("btn_option");
     guide.show("options");
+    guide.tap("btn_mute");
+    guide.show("options, muted");
     guide.tap("btn_local");
     guide.show("languages");
     guide.back();
@@ -106,6 +102,7 @@ void walkPrizes(Guide& guide) {
 }
 
 void walkPhone(Guide& guide) {
+    constexpr double kDayAndAHalfMs = 36 * 60 * 60 * 1000;
     guide.launchVeteran();
     guide.tap("btn_like");
     guide.show("browser");
@@ -114,11 +111,18 @@ void walkPhone(Guide& guide) {
     guide.show("rating", 40);
     guide.tap("btn_later");
     mobile::GameCenterManager::showLeaderboard();
+    guide.show("empty leaderboard", 40);
+    guide.back();
+    guide.step(40);
+    for (const int score : {12, 340, 99'999}) mobile::GameCenterManager::submitScore({}, score);
+    mobile::GameCenterManager::showLeaderboard();
     guide.show("leaderboard", 40);
     guide.back();
     guide.step(40);
     mobile::GameCenterManager::showAchievements();
-    guide.show("achievements", 40);
+    guide.step(40);
+    guide.tap("emblem17");
+    guide.show("achievements");
     guide.back();
     guide.step(40);
 
@@ -128,6 +132,18 @@ void walkPhone(Guide& guide) {
     guide.tap("btn_allow");
     guide.show("share");
 
+    guide.launchVeteran();
+    guide.game().open("Res_pop_update");
+    guide.show("update", 40);
+    drive::findNode("Res_pop_update").value().object->removeFromParent();
+    guide.game().open("Res_popCross");
+    guide.show("promotion", 40);
+    drive::findNode("Res_popCross").value().object->removeFromParent();
+    mobile::LocalNotificationManager::initNotification();
+    guide.game().away(kDayAndAHalfMs);
+    guide.waitFor("standin_strip.btn_open");
+    guide.show("notification", 40);
+
     guide.options.device = device::Model::ios;
     guide.launchVeteran();
     device::current().notifications->requestRegistration();
@@ -136,9 +152,6 @@ void walkPhone(Guide& guide) {
     guide.tap("btn_custom");
     guide.tap("scene_custom.btn_share");
     guide.show("share, iOS");
-
-    showAlone(guide, "Res_pop_update", "update");
-    showAlone(guide, "Res_popCross", "promotion");
 }
 
 }  // namespace tour

@@ -6,9 +6,12 @@
 #include "drive/Scenery.h"
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
+#include "run/fx/FxGuard.h"
+#include "run/fx/FxStage.h"
 #include "run/pet/PetGpu.h"
 #include "tour/Guide.h"
 #include "tour/Walks.h"
+#include "ui/popup/PopGameover.h"
 
 namespace tour {
 namespace {
@@ -27,6 +30,7 @@ void walkLessons(Guide& guide) {
     for (int lesson = 0; lesson <= 2; ++lesson) {
         guide.launch({{"tutori", lesson}});
         if (lesson == 0) guide.show("first home", 60);
+        guide.game().set("tutori", lesson);  // or the first would be passed over
         Framework::scene().goGame();
         guide.waitFor("view_tutorial");
         guide.show(fmt::format("lesson {}", lesson + 1), 60);
@@ -41,7 +45,7 @@ void walkLessons(Guide& guide) {
 }
 
 void walkRun(Guide& guide) {
-    guide.launchCollector({{"coin_best", 20}});
+    guide.launchVeteran({{"coin_best", 20}});
     guide.game().tap("btn_start");
     guide.waitFor("Res_PopTitle");
     guide.show("run title", 30);
@@ -50,12 +54,25 @@ void walkRun(Guide& guide) {
     guide.show("run", 420);
     for (const int item : {1, 2, 4}) guide.game().item(item);
     guide.show("items", 40);
+    run::FxStage::create(10);
+    guide.show("new stage", 30);
+    guide.step(120);
+    for (const auto* guard : {"buff_6", "buff_14", "buff_15"}) {
+        guide.game().free(9000);
+        const auto notice = run::FxGuard::create(guard);
+        guide.show(fmt::format("guard {}", guard), 20);
+        notice->removeFromParent();
+    }
     guide.back();
     guide.show("pause", 40);
     guide.tap("btn_resume");
     guide.show("countdown");
-    guide.step(260);
+}
 
+void walkEndings(Guide& guide) {
+    guide.launchCollector({{"coin_best", 20}});
+    guide.tap("btn_start");
+    guide.step(100);
     guide.stepUntil(
         [] {
             if (drive::findNode("Res_pop_continue")) return true;
@@ -75,6 +92,17 @@ void walkRun(Guide& guide) {
     guide.show("video");
     guide.stepUntil([] { return !drive::findNode("standin_video"); }, "the video's end");
     guide.show("game over, doubled", 100);
+
+    guide.options.device = device::Model::desktop;
+    guide.launchVeteran({{"coin_best", 50}});
+    for (const auto& [gold, screen] : {std::pair{0, "nothing earned"}, {30, "no free slot"}}) {
+        Framework::data().gameInit();
+        Framework::data().isNotReward = gold > 0;
+        Framework::data().setGetGold(gold);
+        const auto popup = ui::PopGameover::create();
+        guide.show(screen, 100);
+        popup->removeFromParent();
+    }
 }
 
 void walkIntro(Guide& guide) {

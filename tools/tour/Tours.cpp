@@ -7,7 +7,7 @@
 namespace tour {
 
 std::span<const Tour> tours() {
-    static constexpr std::array<Tour, 10> kTours{{
+    static constexpr std::array<Tour, 11> kTours{{
         {"home", walkHome},
         {"cans", walkCans},
         {"picker", walkPets},
@@ -17,6 +17,7 @@ std::span<const Tour> tours() {
         {"phone", walkPhone},
         {"lessons", walkLessons},
         {"run", walkRun},
+        {"endings", walkEndings},
         {"intro", walkIntro},
     }};
     return kTours;

@@ -18,6 +18,7 @@ void walkPhone(Guide& guide);
 // RunWalks.cpp
 void walkLessons(Guide& guide);
 void walkRun(Guide& guide);
+void walkEndings(Guide& guide);
 void walkIntro(Guide& guide);
 
 }  // namespace tour
