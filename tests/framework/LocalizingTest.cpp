@@ -96,12 +96,12 @@ TEST_F(LocalizingTest, AKeyedFieldFollowsTheLanguageInTextAndFont) {
     GameFont::init();
     start();
     const auto field = engine::make<engine::TextField>(200, 50, engine::TextStyle{});
-    field->setKey("close");
-    EXPECT_EQ(field->text(), "Close");
+    field->setKey("share");
+    EXPECT_EQ(field->text(), "Share");
     const engine::Font* english = field->layout().glyphs.at(0).font;
 
     Localizing::setMode("es");
-    EXPECT_EQ(field->text(), "Cerrar");
+    EXPECT_EQ(field->text(), "Compartir");
     EXPECT_NE(field->layout().glyphs.at(0).font, english);
 
     GameFont::setTextField(*field);
