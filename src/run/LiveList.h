@@ -35,6 +35,11 @@ public:
         closeGaps();
     }
 
+    template <class Object>
+    bool contains(const Object& object) const {
+        return std::find(entries_.begin(), entries_.end(), &object) != entries_.end();
+    }
+
     std::size_t size() const { return entries_.size() - gaps_; }
 
     void drop(const T& object) {

@@ -148,6 +148,35 @@ TEST_F(PetTest, WhatKillsAndWhatDoesNot) {
     }
 }
 
+TEST_F(PetTest, ABlockThatLandsByTheWallLeavesThePetInSightAndAJumpGetsItOut) {
+    for (const auto& [column, wallX] : {std::pair{0, 22.0}, {6, 623.0}}) {
+        arrange({"0120120"});
+        standOn(column);
+        pet().x = wallX;
+        map().createBlock(column, 4);
+        for (int frame = 0; frame < 70; ++frame) {
+            step();
+            ASSERT_EQ(pet().x, wallX) << "in frame " << frame;
+        }
+        tapJump();
+        step(40);
+        EXPECT_EQ(pet().y, 615);
+    }
+}
+
+TEST_F(PetTest, APetRevivedUnderThePileThatKilledItComesOutOnTop) {
+    arrange({"0120120"});
+    for (const int row : {4, 5}) map().createBlock(3, row);
+    step(80);
+    ASSERT_EQ(pet().die_type, "die");
+    EXPECT_GT(pet().y, 695) << "the dead stay where they are";
+    pet().revive();
+    step(5);
+    EXPECT_EQ(pet().y, 535);
+    tapJump();
+    EXPECT_LT(pet().dy, 0);
+}
+
 TEST_F(PetTest, AGuardAbsorbsOneHitOfItsOwnKind) {
     arrange({"0120120"}, {kSpikeGuard, kMeteorGuard});
     for (const auto kind : {PlayerEvent::kSpike, PlayerEvent::kFire}) {

@@ -65,8 +65,9 @@ void BlockMapGpu::setUp() {
 void BlockMapGpu::layFloor() {
     spr_floor->addChild(picture("ground"))->y = _floor;
     for (int k = 0; k < kSpikeCount; ++k) {
-        spr_floor->addChild(picture("floor"))
-            ->setPosition({kSpikeWidth * k, _floor - kSpikeHeight});
+        const auto spike = spr_floor->addChild(picture("floor"));
+        spike->setPosition({kSpikeWidth * k, _floor});
+        spike->pivot.y = kSpikeHeight;
     }
 }
 

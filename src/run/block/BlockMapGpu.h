@@ -64,8 +64,8 @@ public:
     bool visit(int i, int ii);
     /// The first cell with hit points left in the group around (i, ii), or null.
     BlockBase* getLinkOneBlock(int i, int ii, int kind);
-    /// Appends the unvisited cells of the group around (i, ii), depth first.
-    void removeLinkBlocks(int i, int ii, int kind, Cells& group);
+    /// The unvisited cells of the group around (i, ii), depth first.
+    Cells removeLinkBlocks(int i, int ii, int kind);
     /// The landed cells that touch these from outside, each once.
     Cells getSideBlocks(const Cells& cells) const;
 

@@ -29,8 +29,8 @@ bool BlockMapGpu::firstHit(BlockBase& cell, double power) {
 BlockMapGpu::Cells BlockMapGpu::fistRemoveLinkBlocks(int i, int ii, int kind) {
     forgetVisits();
     if (!visit(i, ii)) return {};
-    Cells group{getBlock(i, ii)};
-    removeLinkBlocks(i, ii, kind, group);
+    Cells group = removeLinkBlocks(i, ii, kind);
+    group.insert(group.begin(), getBlock(i, ii));
     return group;
 }
 
@@ -63,13 +63,16 @@ BlockBase* BlockMapGpu::getLinkOneBlock(int i, int ii, int kind) {
     return nullptr;
 }
 
-void BlockMapGpu::removeLinkBlocks(int i, int ii, int kind, Cells& group) {
+BlockMapGpu::Cells BlockMapGpu::removeLinkBlocks(int i, int ii, int kind) {
+    Cells group;
     for (const auto [columns, rows] : kNeighbours) {
         if (BlockBase* cell = stepTo(i + columns, ii + rows, kind)) {
+            const Cells beyond = removeLinkBlocks(cell->i, cell->ii, kind);
             group.push_back(cell);
-            removeLinkBlocks(cell->i, cell->ii, kind, group);
+            group.insert(group.end(), beyond.begin(), beyond.end());
         }
     }
+    return group;
 }
 
 BlockMapGpu::Cells BlockMapGpu::getSideBlocks(const Cells& cells) const {

@@ -11,6 +11,10 @@ constexpr int kInnerCorner = 4;
 constexpr engine::Point kPlaces[] = {
     {0, 0}, {0, Pieces::h}, {Pieces::w, Pieces::h}, {Pieces::w, 0}};
 
+int joinCode(bool first, bool second, bool diagonal) {
+    return first && second && !diagonal ? kInnerCorner : 2 * first + second;
+}
+
 }  // namespace
 
 void LinkTile::init(int blockKind) {
@@ -19,16 +23,14 @@ void LinkTile::init(int blockKind) {
 }
 
 void LinkTile::display(const Joins& joins) {
-    show(Pieces::lt, joins.left, joins.up, joins.upLeft);
-    show(Pieces::lb, joins.down, joins.left, joins.downLeft);
-    show(Pieces::rb, joins.right, joins.down, joins.downRight);
-    show(Pieces::rt, joins.up, joins.right, joins.upRight);
+    show(image_lt, Pieces::lt, joinCode(joins.left, joins.up, joins.upLeft));
+    show(image_lb, Pieces::lb, joinCode(joins.down, joins.left, joins.downLeft));
+    show(image_rb, Pieces::rb, joinCode(joins.right, joins.down, joins.downRight));
+    show(image_rt, Pieces::rt, joinCode(joins.up, joins.right, joins.upRight));
 }
 
-void LinkTile::show(Pieces::Quarter quarter, bool first, bool second, bool diagonal) {
-    const int code = first && second && !diagonal ? kInnerCorner : 2 * first + second;
+void LinkTile::show(engine::Image*& image, Pieces::Quarter quarter, int code) {
     const engine::Texture& piece = Pieces::getPiece(kind, quarter, code);
-    engine::Image*& image = images_[quarter];
     if (image) {
         image->texture = piece;
         return;

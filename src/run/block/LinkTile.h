@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "run/block/BlockResourceManager.h"
@@ -30,9 +28,12 @@ public:
     int kind = 0;
 
 private:
-    void show(BlockResourceManager::Quarter quarter, bool first, bool second, bool diagonal);
+    void show(engine::Image*& image, BlockResourceManager::Quarter quarter, int code);
 
-    std::array<engine::Image*, 4> images_{};
+    engine::Image* image_lt = nullptr;
+    engine::Image* image_lb = nullptr;
+    engine::Image* image_rb = nullptr;
+    engine::Image* image_rt = nullptr;
 };
 
 }  // namespace run

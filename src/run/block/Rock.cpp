@@ -9,11 +9,16 @@ namespace {
 constexpr double kWear = 40;
 }
 
+LiveList<Rock>& Rock::list() {
+    return engine::shared<LiveList<Rock>>();
+}
+
 void Rock::setUp() {
     addChild(picture("rock.png", 2));
 }
 
 void Rock::init(int cellKind) {
+    list().join(*this);
     BlockBase::init(cellKind);
     initBroken();
     setHpMax(kFullHp);

@@ -8,6 +8,8 @@ namespace run {
 /// A spiked cell that no drill can hurt. It wears down as groups break beside it.
 class Rock : public BlockBrokenBase, public Pooled<Rock> {
 public:
+    static LiveList<Rock>& list();
+
     void init(int cellKind) override;
     bool hit(double /*power*/) override { return false; }
     void rockDamage();

@@ -6,6 +6,7 @@
 #include "run/Pictures.h"
 #include "run/RunState.h"
 #include "run/block/BlockMapGpu.h"
+#include "run/block/Rock.h"
 
 namespace run {
 
@@ -75,8 +76,9 @@ bool Coin::touch(const BlockBase& cell) {
     } else if (contact.isOnTop()) {
         y += pushOnTop(box, *rect);
         dy = 0;
-        showStanding(cell.type != BlockBase::ROCK);
-        if (cell.type == BlockBase::ROCK) damage();
+        const bool onRock = Rock::list().contains(cell);
+        showStanding(!onRock);
+        if (onRock) damage();
     } else if (contact.isRight()) {
         pushed(Push::right, pushRight(box, *rect));
     } else if (contact.isLeft()) {

@@ -33,7 +33,7 @@ void PetGpu::initEvent() {
         });
     };
     steer(Controller::EVENT_NONE, &PetGpu::onControllerNone);
-    steer(Controller::EVENT_JUMP, &PetGpu::jump);
+    steer(Controller::EVENT_JUMP, &PetGpu::onControllerJump);
     steer(Controller::EVENT_MOVE, &PetGpu::onControllerMove);
 
     // Each step asks anew, since the one before it may have opened a popup.

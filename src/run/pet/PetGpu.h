@@ -23,6 +23,8 @@ public:
     /// Loads the pet's animations and sends COMPLETE on dispatcher(), the first time only.
     static void loadBundle();
     static engine::EventDispatcher& dispatcher();
+    /// Edges that only touch count.
+    static bool hitTestRect(const engine::Rect& a, const engine::Rect& b) { return a.touches(b); }
     /// The clip that blinks, looked for in each level's first clip only; may be null.
     static engine::Clip* findEye(const engine::Clip& clip);
 
@@ -65,6 +67,7 @@ private:
     // Steering.
     void initEvent();
     void onControllerNone();
+    void onControllerJump() { jump(); }
     void onControllerMove();
     void move(double amount);
     void face(Side side);
@@ -80,6 +83,7 @@ private:
     void onBlock();
     void collide(BlockBase& cell);
     void smash(BlockBase& cell);
+    bool isBuriedBy(const BlockBase& cell) const;
     bool isNearMiddleOf(const BlockBase& cell) const;
     void updateRect() { rect = rect_init.moved(x, y); }
 
@@ -87,6 +91,7 @@ private:
     void drill(BlockBase& cell, Side side);
     void setDrillInterval();
     void onDrill();
+    void onDrillComplete();
 
     // Pick-ups.
     void onItem();
@@ -97,6 +102,7 @@ private:
     bool shows(std::string_view sequence) const { return mc->currentLabel() == sequence; }
     void show(std::string_view sequence);
     void updateWalk();
+    void onTimer();
     void findCustom(const engine::Clip& clip) const;
     engine::Clip* drillClip() const;
 
@@ -106,8 +112,8 @@ private:
     bool flag_jump = false;
     bool isHit = false;   ///< the drill touched a cell in this frame
     unsigned delay = 10;  ///< frames toward the next drill hit
-    Side drill_course =
-        none;  ///< closed for a moment after a break, so as not to run into the hole
+    /// Closed for a moment after a break, so as not to run into the hole.
+    Side drill_course = none;
     bool _isFree = false;
     engine::Handle interval_drill;
     engine::Handle interval_free;

@@ -53,21 +53,21 @@ void PetGpu::damage(std::string_view kind) {
 
 void PetGpu::setFree(double ms) {
     _isFree = true;
-    if (!timer.active()) {
-        timer = every(kBlinkMs, [this] {
-            if (filter) {
-                filter.reset();
-            } else {
-                filter = engine::ColorMatrix::brightness(kBlinkBrightness);
-            }
-        });
-    }
+    if (!timer.active()) timer = every(kBlinkMs, [this] { onTimer(); });
     interval_free.cancel();
     interval_free = after(ms, [this] {
         timer.cancel();
         _isFree = false;
         filter.reset();
     });
+}
+
+void PetGpu::onTimer() {
+    if (filter) {
+        filter.reset();
+    } else {
+        filter = engine::ColorMatrix::brightness(kBlinkBrightness);
+    }
 }
 
 void PetGpu::gameover(std::string_view kind) {

@@ -61,4 +61,8 @@ void PetGpu::onDrill() {
     updateCustom();
 }
 
+void PetGpu::onDrillComplete() {
+    if (!isHit) updateStay();
+}
+
 }  // namespace run

@@ -39,9 +39,7 @@ void PetGpu::buildClip() {
     for (const char* drill : {"img1", "img2"}) {
         auto* clip = mc->find(drill);
         if (!clip) continue;
-        listen(*clip, DrillStroke::DRILL_COMPLETE, [this] {
-            if (!isHit) updateStay();
-        });
+        listen(*clip, DrillStroke::DRILL_COMPLETE, [this] { onDrillComplete(); });
     }
 }
 

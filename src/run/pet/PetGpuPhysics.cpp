@@ -5,6 +5,7 @@
 #include "run/Controller.h"
 #include "run/RunState.h"
 #include "run/block/BlockMapGpu.h"
+#include "run/block/Rock.h"
 #include "run/item/Giant.h"
 #include "run/pet/PetGpu.h"
 
@@ -84,7 +85,7 @@ void PetGpu::landAt(double groundY) {
 void PetGpu::onBlock() {
     isHit = false;
     BlockBase::list().forEach([this](BlockBase& cell) {
-        if (!rect.touches(cell.getRect())) return;
+        if (!hitTestRect(rect, cell.getRect())) return;
         const engine::Point before = position();
         if (Giant::active()) {
             smash(cell);
@@ -93,6 +94,7 @@ void PetGpu::onBlock() {
         }
         rect = rect.moved(x - before.x, y - before.y);
     });
+    keepOnScreen();  // an outer column's cell may have pushed it over the edge
 
     if (Controller::isMoving() && !isHit) delay = kDrillReady;
     updateWalk();
@@ -116,13 +118,14 @@ void PetGpu::smash(BlockBase& cell) {
 void PetGpu::collide(BlockBase& cell) {
     const engine::Rect box = cell.getRect();
     const Contact contact(box, rect);
-    if (contact.isUnder(kTopSpread)) {
+    const bool under = contact.isUnder(kTopSpread);
+    if (under && !isBuriedBy(cell)) {
         y += pushUnder(box, rect);
         dy = 0;
         if (cell.isAir && !flag_jump && isNearMiddleOf(cell)) damage(PlayerEvent::kBlock);
-    } else if (contact.isOnTop(kTopSpread)) {
+    } else if (under || contact.isOnTop(kTopSpread)) {
         landAt(y + pushOnTop(box, rect));
-        if (cell.type == BlockBase::ROCK && isNearMiddleOf(cell)) {
+        if (Rock::list().contains(cell) && isNearMiddleOf(cell)) {
             endJump();
             damage(PlayerEvent::kSpike);
         }
@@ -135,6 +138,12 @@ void PetGpu::collide(BlockBase& cell) {
         dx = 0;
         if (contact.isLeft(kDrillSpread)) drill(cell, right);
     }
+}
+
+// There is no room under a landed cell: the one below would push the pet back up, for ever. The
+// intro's roof is the exception.
+bool PetGpu::isBuriedBy(const BlockBase& cell) const {
+    return !cell.isAir && hp >= 0 && inGame() && isNearMiddleOf(cell);
 }
 
 bool PetGpu::isNearMiddleOf(const BlockBase& cell) const {

@@ -24,7 +24,7 @@ TimedMode& modeOf(const Item& item) {
 
 void PetGpu::onItem() {
     Item::list().forEach(
-        [this](Item& item) { return !item.rect || !rect.touches(*item.rect) || take(item); });
+        [this](Item& item) { return !item.rect || !hitTestRect(rect, *item.rect) || take(item); });
     Magnet::action(*this);
 }
 
