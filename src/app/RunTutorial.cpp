@@ -17,10 +17,10 @@ namespace app {
 namespace {
 
 using engine::Event;
-using engine::Owner;
 using framework::Framework;
 using mobile::FlurryManager;
 using progress::takeFlag;
+using Run = engine::EventDispatcher;
 using Start = std::function<void()>;
 
 constexpr int kGiftStep = 2;
@@ -30,10 +30,15 @@ constexpr int kGiftPet = 3;
 constexpr double kLessonDelayMs = 500;
 constexpr double kLessonMs = 2500;
 
-void showTip(Owner& run, const Start& start) {
+void showDuring(Run& run, const std::shared_ptr<engine::Clip>& clip) {
+    Framework::root().addChild(clip);
+    clip->listen(run, Event::COMPLETE, [&self = *clip] { self.removeFromParent(); });
+}
+
+void showTip(Run& run, const Start& start) {
     const auto tip = engine::instantiate("Res_pop_tip1");
     tip->child<engine::TextField>("tf").setText(framework::Localizing::get("buff_1"));
-    Framework::root().addChild(tip);
+    showDuring(run, tip);
     FlurryManager::action("tutori2-tip1");
     run.listenOnce(*tip, engine::PointerEvent::CLICK, [tip, start] {
         Framework::logic().dressRunningPet();
@@ -44,12 +49,12 @@ void showTip(Owner& run, const Start& start) {
     });
 }
 
-void giveGift(Owner& run, const Start& start) {
+void giveGift(Run& run, const Start& start) {
     run.listenOnce(*ui::PopMysteryBox::create(kGiftPet), Event::REMOVED_FROM_STAGE,
                    [&run, start] { showTip(run, start); });
 }
 
-void showLesson(Owner& run, int step, const Start& start) {
+void showLesson(Run& run, int step, const Start& start) {
     const auto lesson = engine::instantiate("Res_pop_tutori_stage");
     auto& view = lesson->child<engine::Clip>("view_tutorial");
     view.gotoAndStop("tutori" + std::to_string(step));
@@ -58,7 +63,7 @@ void showLesson(Owner& run, int step, const Start& start) {
     } else {
         view.after(kLessonDelayMs, [&view] { view.play(); });
     }
-    Framework::root().addChild(lesson);
+    showDuring(run, lesson);
 
     const auto finish = [&run, step, lesson, start] {
         lesson->removeFromParent();
@@ -77,7 +82,7 @@ void showLesson(Owner& run, int step, const Start& start) {
 
 }  // namespace
 
-void RunTutorial::play(Owner& run, const Start& start) {
+void RunTutorial::play(Run& run, const Start& start) {
     const int step = run::tutorialStep();
     if (step == 0) takeFlag(kFirstRunFlag);
     if (step <= kGiftStep) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 namespace engine {
-class Owner;
+class EventDispatcher;
 }
 
 namespace app {
@@ -12,8 +12,8 @@ namespace app {
 class RunTutorial {
 public:
     /// Calls `start` when the lesson of the saved step is over, or at once if there is none.
-    /// Whatever is still to come ends with `run`.
-    static void play(engine::Owner& run, const std::function<void()>& start);
+    /// Whatever shows or is still to come ends with `run`, which then sends COMPLETE.
+    static void play(engine::EventDispatcher& run, const std::function<void()>& start);
 };
 
 }  // namespace app

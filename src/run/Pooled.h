@@ -18,12 +18,12 @@ public:
         return object;
     }
 
+    static framework::ObjectPool<T>& pool() { return engine::shared<Pool>(); }
+
 private:
     struct Pool : framework::ObjectPool<T> {
         Pool() { this->onCreate = engine::make<T>; }
     };
-
-    static Pool& pool() { return engine::shared<Pool>(); }
 };
 
 }  // namespace run

@@ -7,6 +7,17 @@
 #include "progress/Buffs.h"
 #include "progress/Catalogue.h"
 #include "run/LevelManager.h"
+#include "run/block/Block.h"
+#include "run/block/Box.h"
+#include "run/block/Rock.h"
+#include "run/fx/FxBlockGpu.h"
+#include "run/fx/FxDouble.h"
+#include "run/item/Ball.h"
+#include "run/item/Coin.h"
+#include "run/item/Double.h"
+#include "run/item/Gem.h"
+#include "run/item/Giant.h"
+#include "run/item/Magnet.h"
 #include "run/item/Powerup.h"
 #include "support/Bot.h"
 #include "support/RunTest.h"
@@ -21,8 +32,17 @@ using run::Item;
 using testing::Contains;
 
 constexpr int kMinute = 60 * 60;
-/// Owned from the start, so that winning them does not stop the bot.
+/// Owned from the start, so that winning them does not stop the bot. None is a guard.
 constexpr std::initializer_list<int> kWonInMidRun{20, 23, 24};
+
+template <class... Kinds>
+void emptyPoolsOf() {
+    const auto empty = [](auto& pool) {
+        EXPECT_THAT(pool.activeList(), testing::IsEmpty()) << "handed out, and never given back";
+        pool.dispose();
+    };
+    (empty(run::Pooled<Kinds>::pool()), ...);
+}
 
 class DrillGameTest : public support::RunTest {
 protected:
@@ -46,13 +66,18 @@ protected:
     }
 
     /// Counted as a run begins, since what lives on the home screen depends on the runs before.
-    json liveInNextRun() {
+    json liveInNextRun(bool withoutPools = false) {
         game->open("home");
         stepUntil([this] {
             if (!engine::stage().isActive()) back();  // whatever the phone has put on top
             return engine::stage().isActive();
         });
         step(700);  // until the save is written
+        if (withoutPools) {
+            using namespace run;
+            emptyPoolsOf<Block, Box, Rock, Coin, Gem, Ball, Magnet, Powerup, Giant, Double,
+                         FxBlockGpu, FxDouble>();
+        }
         game->open("game");
         return game->state()["live"];
     }
@@ -101,7 +126,7 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
     Framework::data().setGetGold(50);
     pet().damage();
     leaveRun();
-    json before = liveInNextRun();
+    const json before = liveInNextRun(true);
     support::Bot bot(*game);
     for (int second = 0; second < 603; ++second) {
         game->free(2000);  // again and again, since the end of giant mode cuts it short
@@ -117,9 +142,7 @@ TEST_F(DrillGameTest, TwoCyclesOfTheScheduleLeaveNothingBehind) {
 
     EXPECT_TRUE(oldPet.expired() && oldMap.expired());
     EXPECT_EQ(run::BlockBase::list().size() + Item::list().size(), 0U);
-    json after = liveInNextRun();
-    for (json* live : {&before, &after}) live->erase("objects");  // the pools have grown
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(liveInNextRun(true), before);
 }
 
 TEST_F(DrillGameTest, ARepeatedRunNeedsNoNewObjects) {
@@ -232,6 +255,23 @@ TEST_F(DrillGameTest, WhatComesDueAfterItsRunDoesNothing) {
     step(200);
     EXPECT_FALSE(shows("Res_pop_continue"));
     EXPECT_TRUE(shows("ui_button"));
+}
+
+TEST_F(DrillGameTest, ALessonGoesWithItsRun) {
+    for (const int tutori : {1, 2}) {
+        startRun(tutori);
+        step(10);
+        game->open("home");
+        EXPECT_FALSE(shows("view_tutorial")) << tutori;
+        game->set("tutori", 5);
+        game->open("game");
+        game->free(10000);
+        game->takeLog();
+        step(400);
+        EXPECT_FALSE(shows("Res_pop_new_character")) << tutori;
+        EXPECT_FALSE(Framework::data().pause());
+        EXPECT_EQ(heard("grow"), 0) << tutori;
+    }
 }
 
 }  // namespace
