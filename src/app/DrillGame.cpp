@@ -55,7 +55,7 @@ void DrillGame::init() {
     Framework::data().gameInit();
     LevelManager::init();
     LevelManager::update();
-    ScrollCamera::follow(*blockMap, *pet);
+    ScrollCamera{*blockMap, *pet};
     onChange();
     ui::PopTitle::create([weak = weakOf(*this)] {
         if (const auto self = weak.lock()) self->initGame();
@@ -103,14 +103,29 @@ void DrillGame::initGame() {
 }
 
 void DrillGame::initEvent() {
-    const auto askForPause = [] { ui::PopPause::create(); };
     playing_.listen(Framework::data().dispatcher, Event::CHANGE, [this] { onChange(); });
-    playing_.listen(*controll->ui_pause, engine::PointerEvent::MOUSE_DOWN, askForPause);
+    playing_.listen(*controll->ui_pause, engine::PointerEvent::MOUSE_DOWN, [] { onTouch(); });
     playing_.listen(*pet, PlayerEvent::DAMAGE, [this] { onDamage(); });
     playing_.listen(*pet, PlayerEvent::GAMEOVER, [this] { onGameOver(); });
-    playing_.listen(Giant::dispatcher(), Event::INIT, [this] { background->fxOn(); });
-    playing_.listen(Giant::dispatcher(), Event::COMPLETE, [this] { background->fxOff(); });
-    playing_.listen(engine::stage(), Event::DEACTIVATE, askForPause);
+    playing_.listen(Giant::dispatcher(), Event::INIT, [this] { onGiantOn(); });
+    playing_.listen(Giant::dispatcher(), Event::COMPLETE, [this] { onGiantOff(); });
+    playing_.listen(engine::stage(), Event::DEACTIVATE, [] { onDeactivate(); });
+}
+
+void DrillGame::onTouch() {
+    ui::PopPause::create();
+}
+
+void DrillGame::onDeactivate() {
+    ui::PopPause::create();
+}
+
+void DrillGame::onGiantOn() {
+    background->fxOn();
+}
+
+void DrillGame::onGiantOff() {
+    background->fxOff();
 }
 
 void DrillGame::start() {
@@ -163,7 +178,7 @@ void DrillGame::offerContinue() {
 }
 
 void DrillGame::createPopGameOver() {
-    playing_.endLife();
+    removeEvent();
     mapManager->remove();
     background->visible = false;
     Framework::root().child("mc_controll").visible = false;
@@ -176,9 +191,10 @@ void DrillGame::remove() {
     for (TimedMode* mode : timedModes()) mode->remove();
     Item::removeAll();
     Meteor::removeAll();
+    LevelManager::remove();
     background->removeFromParent();
     blockMap->removeFromParent();
-    playing_.endLife();
+    removeEvent();
     endLife();
     background.reset();
     mapManager.reset();

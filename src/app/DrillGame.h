@@ -31,7 +31,12 @@ private:
     void buildWorld();
     void initGame();
     void initEvent();
+    void removeEvent() { playing_.endLife(); }
     void start();
+    static void onTouch();
+    static void onDeactivate();
+    void onGiantOn();
+    void onGiantOff();
     void onChange();
     void onDamage();
     void onGameOver();

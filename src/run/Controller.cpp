@@ -80,57 +80,70 @@ bool Controller::isMoving() {
 void Controller::setUp() {
     center = &child("center");
     controls().mouse_down = false;
+    initEvent();
+}
+
+void Controller::initEvent() {
+    const auto hook = [this](engine::EventType type, void (Controller::*on)(const PointerEvent&)) {
+        listen(engine::stage(), type,
+               [this, on](Event& event) { (this->*on)(event.as<PointerEvent>()); });
+    };
     byTouch_ = engine::stage().input().touchScreen;
     if (byTouch_) {
-        listenToTouches();
+        hook(PointerEvent::TOUCH_BEGIN, &Controller::onTouch);
+        hook(PointerEvent::TOUCH_MOVE, &Controller::onTouchMove);
+        hook(PointerEvent::TOUCH_END, &Controller::onTouchEnd);
     } else {
-        listenToMouse();
+        hook(PointerEvent::MOUSE_DOWN, &Controller::onDown);
+        hook(PointerEvent::MOUSE_MOVE, &Controller::onMove);
+        listen(engine::stage(), PointerEvent::MOUSE_UP, [] { onUp(); });
     }
-    listenToKeys();
+    listen(engine::stage(), KeyEvent::KEY_DOWN,
+           [](Event& event) { onKeydown(event.as<KeyEvent>().keyCode); });
+    listen(engine::stage(), KeyEvent::KEY_UP, [] { onKeyup(); });
     listen(*this, Event::ENTER_FRAME, [this] { onEnterframe(); });
 }
 
-void Controller::listenToTouches() {
-    listen(engine::stage(), PointerEvent::TOUCH_BEGIN, [this](Event& event) {
-        const auto& touch = event.as<PointerEvent>();
-        if (!inMode(MODE_TWO_HAND) || !press(StageData::toPoints(touch.position))) return;
-        touchID = touch.id;
-        touch_x = stickX(touch);
-    });
-    listen(engine::stage(), PointerEvent::TOUCH_MOVE, [this](Event& event) {
-        const auto& touch = event.as<PointerEvent>();
-        if (touch.id == touchID) touch_x = stickX(touch);
-    });
-    listen(engine::stage(), PointerEvent::TOUCH_END, [this](Event& event) {
-        if (!inMode(MODE_TWO_HAND) || event.as<PointerEvent>().id != touchID) return;
-        touchID.reset();
-        controls().mouse_down = false;
-    });
+void Controller::onTouch(const PointerEvent& touch) {
+    if (!inMode(MODE_TWO_HAND) || !press(StageData::toPoints(touch.position))) return;
+    touchID = touch.id;
+    touch_x = stickX(touch);
 }
 
-void Controller::listenToMouse() {
-    listen(engine::stage(), PointerEvent::MOUSE_DOWN, [this](Event& event) {
-        if (inMode(MODE_ONE_HAND)) {
-            controls().mouse_down = true;
-            pointerBefore_ = pointer();
-        } else if (inMode(MODE_TWO_HAND) && press(pointer())) {
-            touch_x = stickX(event.as<PointerEvent>());
-        }
-    });
-    listen(engine::stage(), PointerEvent::MOUSE_MOVE,
-           [this](Event& event) { touch_x = stickX(event.as<PointerEvent>()); });
-    listen(engine::stage(), PointerEvent::MOUSE_UP, [] {
-        if (!inMode(MODE_KEYBOARD)) controls().mouse_down = false;
-    });
+void Controller::onTouchMove(const PointerEvent& touch) {
+    if (touch.id == touchID) touch_x = stickX(touch);
 }
 
-void Controller::listenToKeys() {
-    listen(engine::stage(), KeyEvent::KEY_DOWN, [](Event& event) {
-        const int key = event.as<KeyEvent>().keyCode;
-        if (key == KeyEvent::SPACE) controls().dispatchEvent(EVENT_JUMP);
-        if (key == KeyEvent::LEFT || key == KeyEvent::RIGHT) CONTROLL() = MODE_KEYBOARD;
-    });
-    listen(engine::stage(), KeyEvent::KEY_UP, [] { controls().dispatchEvent(EVENT_NONE); });
+void Controller::onTouchEnd(const PointerEvent& touch) {
+    if (!inMode(MODE_TWO_HAND) || touch.id != touchID) return;
+    touchID.reset();
+    controls().mouse_down = false;
+}
+
+void Controller::onDown(const PointerEvent& mouse) {
+    if (inMode(MODE_ONE_HAND)) {
+        controls().mouse_down = true;
+        pointerBefore_ = pointer();
+    } else if (inMode(MODE_TWO_HAND) && press(pointer())) {
+        touch_x = stickX(mouse);
+    }
+}
+
+void Controller::onMove(const PointerEvent& mouse) {
+    touch_x = stickX(mouse);
+}
+
+void Controller::onUp() {
+    if (!inMode(MODE_KEYBOARD)) controls().mouse_down = false;
+}
+
+void Controller::onKeydown(int key) {
+    if (key == KeyEvent::SPACE) controls().dispatchEvent(EVENT_JUMP);
+    if (key == KeyEvent::LEFT || key == KeyEvent::RIGHT) CONTROLL() = MODE_KEYBOARD;
+}
+
+void Controller::onKeyup() {
+    controls().dispatchEvent(EVENT_NONE);
 }
 
 bool Controller::press(engine::Point at) {

@@ -35,9 +35,15 @@ protected:
     void setUp() override;
 
 private:
-    void listenToTouches();
-    void listenToMouse();
-    void listenToKeys();
+    void initEvent();
+    void onTouch(const engine::PointerEvent& touch);
+    void onTouchMove(const engine::PointerEvent& touch);
+    void onTouchEnd(const engine::PointerEvent& touch);
+    void onDown(const engine::PointerEvent& mouse);
+    void onMove(const engine::PointerEvent& mouse);
+    static void onUp();
+    static void onKeydown(int key);
+    static void onKeyup();
     /// Jumps or takes the stick, by zone; true for the stick.
     bool press(engine::Point at);
     double stickX(const engine::PointerEvent& event) const;

@@ -10,9 +10,11 @@ class Item;
 class LevelManager {
 public:
     static void init();
+    /// There is nothing to undo: the stage is still read after the run.
+    static void remove() {}
     /// Advances the run clock, and celebrates when that begins a new stage.
     static void update();
-    /// The stage last computed. It outlasts the run.
+    /// The stage last computed.
     static int getLevel();
     /// Sends CHANGE at each stage rise.
     static engine::EventDispatcher& dispatch();

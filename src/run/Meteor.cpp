@@ -34,7 +34,7 @@ void Meteor::removeAll() {
 void Meteor::setUp() {
     touchable = false;
     list().join(*this);
-    listen(*this, engine::Event::REMOVED_FROM_STAGE, [this] { removeWarning(); });
+    listen(*this, engine::Event::REMOVED_FROM_STAGE, [this] { remove(); });
 }
 
 void Meteor::init(PetGpu& pet, BlockMapGpu& map) {
@@ -49,14 +49,20 @@ void Meteor::init(PetGpu& pet, BlockMapGpu& map) {
     img_danger->x = left;
     img_danger->touchable = false;
     img_danger->tween(*img_danger, &DisplayObject::alpha, {1, 0.45, engine::seconds(0.2)}).yoyo();
-    after(kWarningMs, [this] { startFall(); });
+    interval = after(kWarningMs, [this] { startFall(); });
 }
 
 void Meteor::startFall() {
     visible = true;
     removeWarning();
-    listen(*this, engine::Event::ENTER_FRAME, [this] { onEnterframe(); });
+    falling_ = listen(*this, engine::Event::ENTER_FRAME, [this] { onEnterframe(); });
     sound().meteor();
+}
+
+void Meteor::remove() {
+    interval.cancel();
+    falling_.cancel();
+    removeWarning();
 }
 
 void Meteor::removeWarning() {

@@ -18,6 +18,8 @@ public:
     void init(PetGpu& pet, BlockMapGpu& map);
     /// Smashes it into three chicks.
     void destroy();
+    /// Calls it off, whether it still warns or falls already. Leaving the stage does so too.
+    void remove();
 
 protected:
     void setUp() override;
@@ -31,6 +33,8 @@ private:
     std::shared_ptr<PetGpu> player;
     std::shared_ptr<BlockMapGpu> blockMap;
     std::shared_ptr<engine::DisplayObject> img_danger;
+    engine::Handle interval;  ///< the wait for the fall
+    engine::Handle falling_;
 };
 
 }  // namespace run

@@ -18,25 +18,28 @@ constexpr double kSideViewX = 300;
 constexpr double kSideViewMin = -1250;
 constexpr double kSideViewMax = -20;
 
-void followUp(BlockMapGpu& map, const PetGpu& player) {
-    if (const double above = kBandTop - (map.y + player.y); above > 0) map.y += above;
-    if (const double below = kBandBottom - (map.y + player.y); below < 0) {
-        map.y = std::max(map.y + below, 0.0);
-    }
-}
-
 }  // namespace
 
-void ScrollCamera::follow(BlockMapGpu& map, PetGpu& player, Course couse) {
+ScrollCamera::ScrollCamera(BlockMapGpu& map, PetGpu& player, Course couse)
+    : map_(map), player_(engine::Owner::sharedOf(player)), couse_(couse) {
     map.listen(framework::GpuMain::getInst(), engine::Event::ENTER_FRAME,
-               [&map, pet = engine::Owner::sharedOf(player), couse] {
-                   if (couse == VERT) {
-                       followUp(map, *pet);
-                   } else {
-                       map.x = std::clamp(kSideViewX - pet->x, kSideViewMin, kSideViewMax);
-                   }
-                   map.spr_ui->setPosition({-map.x, -map.y});
-               });
+               [*this] { onEnterframe(); });
+}
+
+void ScrollCamera::onEnterframe() const {
+    if (couse_ == VERT) {
+        followUp();
+    } else {
+        map_.x = std::clamp(kSideViewX - player_->x, kSideViewMin, kSideViewMax);
+    }
+    map_.spr_ui->setPosition({-map_.x, -map_.y});
+}
+
+void ScrollCamera::followUp() const {
+    if (const double above = kBandTop - (map_.y + player_->y); above > 0) map_.y += above;
+    if (const double below = kBandBottom - (map_.y + player_->y); below < 0) {
+        map_.y = std::max(map_.y + below, 0.0);
+    }
 }
 
 }  // namespace run

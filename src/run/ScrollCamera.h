@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace run {
 
 class BlockMapGpu;
@@ -10,8 +12,16 @@ class ScrollCamera {
 public:
     enum Course { HOLI, VERT };
 
-    /// Follows the pet until the map leaves the stage.
-    static void follow(BlockMapGpu& map, PetGpu& player, Course couse = VERT);
+    /// Nobody need keep it: the map holds a copy until it leaves the stage.
+    ScrollCamera(BlockMapGpu& map, PetGpu& player, Course couse = VERT);
+
+private:
+    void onEnterframe() const;
+    void followUp() const;
+
+    BlockMapGpu& map_;
+    std::shared_ptr<const PetGpu> player_;
+    Course couse_;
 };
 
 }  // namespace run

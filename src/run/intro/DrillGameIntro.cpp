@@ -52,7 +52,7 @@ void DrillGameIntro::init() {
     inventory.initDrillAbility();
     listenOnce(root.child("pop"), Event::INIT, [] { sound().bgmHappySlow(); });
 
-    ScrollCameraIntro::follow(*area, *blockMap, *pet);
+    ScrollCameraIntro{*area, *blockMap, *pet};
     pet->initMap(*blockMap);
     blockMap->init(*pet);
     area->gotoAndStop(kAreaFarmFrame);

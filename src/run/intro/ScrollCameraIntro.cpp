@@ -10,7 +10,6 @@ namespace run {
 
 namespace {
 
-constexpr double kStartX = -20;
 constexpr double kEndX = -1200;
 
 // The pet's place on the screen gives up its lead over this stretch, to show more of what is ahead.
@@ -26,15 +25,16 @@ double wantedX(double mx, double petX) {
 
 }  // namespace
 
-void ScrollCameraIntro::follow(engine::DisplayObject& area, BlockMapGpu& map, PetGpu& player) {
-    using engine::Owner;
+ScrollCameraIntro::ScrollCameraIntro(engine::DisplayObject& area, BlockMapGpu& map, PetGpu& player)
+    : area_(engine::Owner::sharedOf(area)), map_(map), player_(engine::Owner::sharedOf(player)) {
     map.listen(framework::GpuMain::getInst(), engine::Event::ENTER_FRAME,
-               [&map, scenery = Owner::sharedOf(area), pet = Owner::sharedOf(player),
-                max_x = kStartX]() mutable {
-                   max_x = std::min(wantedX(map.x, pet->x), max_x);
-                   scenery->x = map.x = std::max(max_x, kEndX);
-                   map.spr_ui->setPosition({-map.x, -map.y});
-               });
+               [*this]() mutable { onEnterframe(); });
+}
+
+void ScrollCameraIntro::onEnterframe() {
+    max_x = std::min(wantedX(map_.x, player_->x), max_x);
+    area_->x = map_.x = std::max(max_x, kEndX);
+    map_.spr_ui->setPosition({-map_.x, -map_.y});
 }
 
 }  // namespace run

@@ -10,6 +10,8 @@ public:
     Giant() : TimedItem(GIANT, "img_item_giant") {}
 
     static TimedMode& mode();
+    /// Ends the mode now, as if its time were up.
+    static void modeOff(PetGpu& pet) { mode().modeOff(pet); }
     /// Sends INIT each time the mode is turned on, and COMPLETE when its time is up.
     static engine::EventDispatcher& dispatcher();
 };

@@ -28,6 +28,11 @@ void TimedMode::modeOn(PetGpu& pet) {
     begin(pet);
 }
 
+void TimedMode::modeOff(PetGpu& pet) {
+    turnOff();
+    end(pet);
+}
+
 void TimedMode::showEffect(std::string_view texture, double scale) {
     if (effect_) return;
     effect_ = BlockMapGpu::getInstance()->spr_front->addChild(centredPicture(texture, scale));
@@ -35,10 +40,7 @@ void TimedMode::showEffect(std::string_view texture, double scale) {
 }
 
 void TimedMode::countDown() {
-    if (time_ > 0 && !isPaused() && --time_ <= 0) {
-        turnOff();
-        end(*player_);
-    }
+    if (time_ > 0 && !isPaused() && --time_ <= 0) modeOff(*player_);
     if (effect_) place(*effect_, *player_);
 }
 

@@ -17,6 +17,8 @@ public:
     void remove();
     /// A mode that is on starts again: durations never add up.
     void modeOn(PetGpu& pet);
+    /// Turns the mode off with its end effects.
+    void modeOff(PetGpu& pet);
 
     bool active() const { return active_; }
     /// Frames left.
