@@ -270,7 +270,7 @@ TEST_F(DrillGameTest, ALessonGoesWithItsRun) {
         step(400);
         EXPECT_FALSE(shows("Res_pop_new_character")) << tutori;
         EXPECT_FALSE(Framework::data().pause());
-        EXPECT_EQ(heard("grow"), 0) << tutori;
+        EXPECT_EQ(heard("sound_grow"), 0) << tutori;
     }
 }
 
