@@ -139,7 +139,7 @@ void popups(benchmark::State& state) {
         openFirst(game, "languages", PopLocal::create);
         openFirst(game, "coupon", PopCoupon::create);
         openFirst(game, "info", PopInfo::create);
-        openFirst(game, "exit", PopExit::create);
+        openFirst(game, "exit", [] { return PopExit::create(); });
         openFirst(game, "slots full", PopFull::create);
         openFirst(game, "gift", PopGift::create);
         openFirst(game, "fever", PopFever::createFree);
