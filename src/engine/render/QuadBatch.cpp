@@ -25,9 +25,13 @@ Color vertexColor(const Paint& paint, Color color) {
     return color;
 }
 
+bool isUpright(const Matrix& matrix) {
+    return matrix.b == 0 && matrix.c == 0;
+}
+
 bool liesPixelOnPixel(const Matrix& matrix, const Rect& shown, const Rect& source) {
     const auto same = [](double a, double b) { return std::abs(a - b) < 0.01; };
-    return matrix.b == 0 && matrix.c == 0 && same(shown.width, source.width) &&
+    return isUpright(matrix) && same(shown.width, source.width) &&
            same(shown.height, source.height) && same(shown.x, std::round(shown.x)) &&
            same(shown.y, std::round(shown.y));
 }
@@ -51,9 +55,10 @@ void QuadBatch::add(const Paint& paint, const Rect& area, const Region& region, 
     State state{.texture = region.texture, .clip = paint.clip};
     if (paint.filter && region.texture && !paint.additive) state.filter = *paint.filter;
     if (covered.width * covered.height >= viewport_.width * viewport_.height * kLargeShare) {
-        state.blend = !opaque || color.a < 255;
+        state.blend = !opaque || color != Color{};
         state.smooth =
             (state.filter && state.blend) || !liesPixelOnPixel(paint.matrix, shown, region.pixels);
+        if (!state.blend && isUpright(paint.matrix)) cutAway(covered);
     }
 
     const double flip = topDown_ ? 1 : -1;
@@ -76,6 +81,17 @@ void QuadBatch::add(const Paint& paint, const Rect& area, const Region& region, 
     run.vertices.insert(run.vertices.end(),
                         {corner(0, 0), topRight, bottomLeft, bottomLeft, topRight, corner(1, 1)});
     run.covered.push_back(covered);
+}
+
+// A clip must stay a rectangle, so only a band along its lower edge can go.
+void QuadBatch::cutAway(const Rect& hidden) {
+    for (Run& run : std::span(runs_).first(runCount_)) {
+        Rect& clip = run.state.clip;
+        if (hidden.left() <= clip.left() && hidden.right() >= clip.right() &&
+            hidden.bottom() >= clip.bottom()) {
+            clip.height = std::clamp(std::ceil(hidden.top()) - clip.top(), 0.0, clip.height);
+        }
+    }
 }
 
 // A quad may go ahead of the runs that it does not overlap. It joins the first of its own kind

@@ -42,6 +42,8 @@ private:
         std::vector<Rect> covered;  ///< by each quad, in pixels
     };
 
+    /// Spares the runs so far the pixels that an opaque quad is about to cover.
+    void cutAway(const Rect& hidden);
     Run& runFor(const State& state, const Rect& covered);
     void apply(const State& state) const;
 

@@ -41,8 +41,7 @@ constexpr std::array kFragmentMain{"void main() { gl_FragColor = tint; }",
         gl_FragColor = vec4(c.rgb * c.a, c.a) * tint.a;
     })",
                                    R"(void main() {
-        vec4 c = vec4(texture2D(page, uv).rgb * tint.rgb, 1.0);
-        gl_FragColor = vec4((c * weights + offsets).rgb, 1.0);
+        gl_FragColor = vec4(texture2D(page, uv).rgb * mat3(weights) + offsets.rgb, 1.0);
     })"};
 
 void attach(GLuint program, GLenum stage, const std::string& source) {
@@ -56,7 +55,7 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 }  // namespace
 
-Shader::Shader(Kind kind) : program_(glCreateProgram()) {
+Shader::Shader(Kind kind) : kind_(kind), program_(glCreateProgram()) {
     attach(program_, GL_VERTEX_SHADER, kVertex);
     attach(program_, GL_FRAGMENT_SHADER,
            std::string(kFragmentHead) + kFragmentMain.at(static_cast<std::size_t>(kind)));
@@ -89,6 +88,8 @@ void Shader::use(const ColorMatrix& filter) const {
     for (std::size_t row = 0; row < 4; ++row) {
         for (std::size_t i = 0; i < 4; ++i) weights[row * 4 + i] = filter.values[row * 5 + i];
         offsets[row] = filter.values[row * 5 + 4];
+        // Alpha is 1 throughout, so its weight is one more offset.
+        if (kind_ == Kind::filteredOpaque) offsets[row] += weights[row * 4 + 3];
     }
     glUniformMatrix4fv(weights_, 1, GL_FALSE, weights.data());
     glUniform4fv(offsets_, 1, offsets.data());

@@ -21,12 +21,13 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    /// Only the filtered kinds read `filter`.
+    /// Only the filtered kinds read `filter`; the opaque one ignores the vertices' colour.
     void use(const ColorMatrix& filter = {}) const;
     /// With the shader in use, in one call.
     static void draw(std::span<const Vertex> triangles);
 
 private:
+    Kind kind_;
     unsigned program_;
     int weights_;
     int offsets_;
