@@ -116,6 +116,7 @@ void openFirst(Game& game, const char* name, const Open& open) {
     const int before = game.renderer().cache().misses();
     std::shared_ptr<engine::DisplayObject> popup;
     double longest = 0;
+    double mostWork = 0;
     for (int frame = 0; frame < kOpeningFrames; ++frame) {
         const Cost cost = costOf([&] {
             if (!popup) popup = open();
@@ -123,10 +124,11 @@ void openFirst(Game& game, const char* name, const Open& open) {
             game.draw();
         });
         longest = std::max(longest, cost.wallMs);
+        mostWork = std::max(mostWork, cost.ownThreadMs);
     }
     const int made = game.renderer().cache().misses() - before;
-    atMost(fmt::format("first {}: longest frame ({} rasters)", name, made), longest, kFrameMs,
-           "ms");
+    atMost(fmt::format("first {} ({} rasters, {:.1f} ms own work)", name, made, mostWork), longest,
+           kFrameMs, "ms");
     popup->removeFromParent();
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -20,14 +19,24 @@ double procField(pid_t process, std::string_view file, std::string_view key) {
     throw std::runtime_error(fmt::format("process {} reports no {}", process, key));
 }
 
+double msOn(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+Cost readClocks() {
+    return {msOn(CLOCK_MONOTONIC), msOn(CLOCK_PROCESS_CPUTIME_ID), msOn(CLOCK_THREAD_CPUTIME_ID)};
+}
+
 }  // namespace
 
 Cost costOf(const std::function<void()>& work) {
-    const double cpuBefore = cpuMs(getpid());
-    const auto start = std::chrono::steady_clock::now();
+    const Cost before = readClocks();
     work();
-    const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-    return {wall.count(), cpuMs(getpid()) - cpuBefore};
+    const Cost after = readClocks();
+    return {after.wallMs - before.wallMs, after.cpuMs - before.cpuMs,
+            after.ownThreadMs - before.ownThreadMs};
 }
 
 double median(std::vector<double> values) {
@@ -37,11 +46,8 @@ double median(std::vector<double> values) {
 
 double cpuMs(pid_t process) {
     clockid_t clock{};
-    timespec time{};
-    if (clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &time) != 0) {
-        throw std::runtime_error("cannot read a process's CPU time");
-    }
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    if (clock_getcpuclockid(process, &clock) != 0) throw std::runtime_error("no such process");
+    return msOn(clock);
 }
 
 double residentMb(pid_t process) {

@@ -11,6 +11,7 @@ namespace bench {
 struct Cost {
     double wallMs = 0;
     double cpuMs = 0;  ///< of all threads
+    double ownThreadMs = 0;
 };
 
 Cost costOf(const std::function<void()>& work);

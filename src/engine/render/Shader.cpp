@@ -11,43 +11,52 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
+// The filter goes by way of the vertices: software GL fetches a uniform anew for every few
+// pixels, which costs more than interpolating a constant.
+constexpr const char* kShared = R"(
+    precision highp float;
+    varying vec2 uv;
+    varying vec4 tint;
+    varying mat4 weights;
+    varying vec4 offsets;
+)";
+
 constexpr const char* kVertex = R"(
     attribute vec2 position;
     attribute vec2 texel;
     attribute vec4 color;
-    varying vec2 uv;
-    varying vec4 tint;
+    uniform mat4 filterWeights;
+    uniform vec4 filterOffsets;
     void main() {
         uv = texel;
         tint = color;
+        weights = filterWeights;
+        offsets = filterOffsets;
         gl_Position = vec4(position, 0.0, 1.0);
     })";
 
-constexpr const char* kFragmentHead = R"(
-    precision highp float;
-    uniform sampler2D page;
-    uniform mat4 weights;
-    uniform vec4 offsets;
-    varying vec2 uv;
-    varying vec4 tint;
-)";
-
 // By Shader::Kind.
-constexpr std::array kFragmentMain{"void main() { gl_FragColor = tint; }",
-                                   "void main() { gl_FragColor = texture2D(page, uv) * tint; }",
-                                   R"(void main() {
+constexpr std::array kFragment{"void main() { gl_FragColor = tint; }",
+
+                               R"(uniform sampler2D page;
+    void main() { gl_FragColor = texture2D(page, uv) * tint; })",
+
+                               R"(uniform sampler2D page;
+    void main() {
         vec4 c = texture2D(page, uv) * vec4(tint.rgb / max(tint.a, 0.004), 1.0);
         c = clamp(vec4(c.rgb / max(c.a, 0.004), c.a) * weights + offsets, 0.0, 1.0);
         gl_FragColor = vec4(c.rgb * c.a, c.a) * tint.a;
     })",
-                                   R"(void main() {
+
+                               R"(uniform sampler2D page;
+    void main() {
         gl_FragColor = vec4(texture2D(page, uv).rgb * mat3(weights) + offsets.rgb, 1.0);
     })"};
 
-void attach(GLuint program, GLenum stage, const std::string& source) {
+void attach(GLuint program, GLenum stage, const char* body) {
     const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const std::array parts{kShared, body};
+    glShaderSource(shader, parts.size(), parts.data(), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -57,8 +66,7 @@ void attach(GLuint program, GLenum stage, const std::string& source) {
 
 Shader::Shader(Kind kind) : kind_(kind), program_(glCreateProgram()) {
     attach(program_, GL_VERTEX_SHADER, kVertex);
-    attach(program_, GL_FRAGMENT_SHADER,
-           std::string(kFragmentHead) + kFragmentMain.at(static_cast<std::size_t>(kind)));
+    attach(program_, GL_FRAGMENT_SHADER, kFragment.at(static_cast<std::size_t>(kind)));
     glBindAttribLocation(program_, kPosition, "position");
     glBindAttribLocation(program_, kTexel, "texel");
     glBindAttribLocation(program_, kColor, "color");
@@ -72,8 +80,8 @@ Shader::Shader(Kind kind) : kind_(kind), program_(glCreateProgram()) {
         glDeleteProgram(program_);
         throw std::runtime_error(std::string("cannot build a shader: ") + log.data());
     }
-    weights_ = glGetUniformLocation(program_, "weights");
-    offsets_ = glGetUniformLocation(program_, "offsets");
+    weights_ = glGetUniformLocation(program_, "filterWeights");
+    offsets_ = glGetUniformLocation(program_, "filterOffsets");
 }
 
 Shader::~Shader() {
