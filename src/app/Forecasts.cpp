@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/RunTutorial.h"
 #include "engine/core/AppState.h"
 #include "engine/symbol/Forecast.h"
 #include "framework/Framework.h"
@@ -20,6 +21,7 @@ using Entries = std::vector<engine::Forecast::Entry>;
 
 constexpr const char* kRunPopups[] = {"Res_PopTitle", "Res_pop_pause", "Res_pop_resume",
                                       "Res_pop_continue"};
+constexpr const char* kLessons[] = {"Res_pop_tutori_stage", "Res_pop_tip1", "Res_pop_mysteryBox"};
 constexpr const char* kRunEndings[] = {"Res_pop_gameover", "Res_pop_newScore", "standin_earned"};
 constexpr const char* kHomePopups[] = {
     "Res_pop_option",   "Res_pop_local", "Res_pop_coupon",     "Res_pop_info",
@@ -63,9 +65,13 @@ void forecast() {
     next = {.shows = equippedOnly(), .revision = next.revision + 1};
     if (Framework::scene().is(GameScene::GAME)) {
         next.certain = runEntries();
+        if (RunTutorial::hasLesson()) append(next.likely, kLessons);
         append(next.likely, kRunEndings);
+    } else if (Framework::scene().is(GameScene::TITLE)) {
+        next.likely = {{"scene_home"}};
     } else if (Framework::scene().is(GameScene::HOME)) {
         next.likely = runEntries();
+        next.likely.push_back({"scene_home"});
         append(next.likely, kHomePopups);
     }
 }
@@ -77,6 +83,7 @@ void startForecasts() {
     owner.listen(Framework::scene(), engine::Event::CHANGE, [] { forecast(); });
     owner.listen(Localizing::dispatcher(), engine::Event::CHANGE, [] { forecast(); });
     owner.listen(look(), engine::Event::CHANGE, [] { forecast(); });
+    forecast();
 }
 
 }  // namespace app

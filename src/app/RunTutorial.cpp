@@ -82,10 +82,14 @@ void showLesson(Run& run, int step, const Start& start) {
 
 }  // namespace
 
+bool RunTutorial::hasLesson() {
+    return run::tutorialStep() <= kGiftStep;
+}
+
 void RunTutorial::play(Run& run, const Start& start) {
     const int step = run::tutorialStep();
     if (step == 0) takeFlag(kFirstRunFlag);
-    if (step <= kGiftStep) {
+    if (hasLesson()) {
         showLesson(run, step, start);
     } else {
         start();

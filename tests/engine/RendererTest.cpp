@@ -1,7 +1,9 @@
 #include "drive/HeadlessScreen.h"
 #include "engine/display/Image.h"
+#include "engine/display/Picture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
+#include "engine/image/Drawing.h"
 #include "engine/render/Renderer.h"
 #include "engine/symbol/Library.h"
 #include "support/EngineTest.h"
@@ -44,6 +46,48 @@ TEST_F(RendererTest, BlendsFiltersAndMasks) {
     expectColor(frame.at(25, 5), 0xCECECE);
     expectColor(frame.at(35, 3), 0xFFFFFF);
     expectColor(frame.at(35, 4), 0x400000);
+}
+
+TEST_F(RendererTest, QuadsShareACallOnlyWhereTheirOrderCannotShow) {
+    const auto box = [](double x, std::uint32_t rgb) {
+        stage().addChild(make<Quad>(10, 10, Color::rgb(rgb)))->x = x;
+    };
+    box(0, 0xFF0000);
+    square(5, 0x00FF00);
+    box(50, 0xFF0000);
+    screen.renderer().captureFrame();
+    EXPECT_EQ(screen.renderer().drawCalls(), 2);
+
+    box(10, 0x0000FF);
+    const Bitmap frame = screen.renderer().captureFrame();
+    expectColor(frame.at(7, 5), 0x00FF00);
+    expectColor(frame.at(12, 5), 0x0000FF);
+    EXPECT_EQ(screen.renderer().drawCalls(), 3);
+}
+
+TEST_F(RendererTest, AFullCacheDropsWhatHasGoneUnusedLongest) {
+    const support::TempFolder folder;
+    const auto drawing = std::make_shared<Drawing>(folder.write(
+        "a.svg",
+        R"(<svg width="9" height="9" viewBox="0 0 9 9"><path d="M0 0H9V9H0Z" fill="#F00"/></svg>)"));
+    const auto show = [&](double side) {
+        auto picture = stage().addChild(make<Picture>(drawing, Detail{}));
+        picture->boxWidth = picture->boxHeight = side;
+        return picture;
+    };
+    const auto missesToShow = [&](double side) {
+        const int before = screen.renderer().cache().misses();
+        const auto picture = show(side);
+        expectColor(screen.renderer().captureFrame().at(500, 500), 0xFF0000);
+        picture->removeFromParent();
+        return screen.renderer().cache().misses() - before;
+    };
+    show(20);
+    missesToShow(1000);
+    for (int side = 1001; side < 1012; ++side) EXPECT_EQ(missesToShow(side), 1);
+    EXPECT_FALSE(screen.renderer().cache().overBudget());
+    EXPECT_EQ(missesToShow(1010), 0);
+    EXPECT_EQ(missesToShow(1000), 1);
 }
 
 TEST_F(RendererTest, APanelKeepsItsBordersSharpAndIsRasterisedOnce) {

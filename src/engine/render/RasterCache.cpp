@@ -8,7 +8,7 @@
 namespace engine {
 
 void RasterCache::reset(double screenScale) {
-    constexpr double kBytesAtScaleOne = 28 << 20;
+    constexpr double kBytesAtScaleOne = 25 << 20;
     constexpr double kSmallPagesUpTo = 1.3;
     const double scale = std::max(screenScale, 1.0);
     budget_ = static_cast<std::size_t>(kBytesAtScaleOne * scale * scale);
