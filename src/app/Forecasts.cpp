@@ -40,12 +40,16 @@ void append(Entries& entries, const auto& symbols) {
 }
 
 Entries runEntries() {
-    Entries entries{{"pet"}, {"scene_game"}, {"standin_buzz"}};
-    auto& banner = entries.emplace_back("Res_stageBanner").texts;
-    for (int digit = 0; digit <= 9; ++digit) banner.push_back(Localizing::get("run-stage", digit));
-    auto& notices = entries.emplace_back("Res_fxGuard").texts;
+    std::vector<std::string> banners, notices;
+    for (int digit = 0; digit <= 9; ++digit) banners.push_back(Localizing::get("run-stage", digit));
     for (const int buff : kGuardBuffs)
         notices.push_back(Localizing::get(fmt::format("buff_{}", buff)));
+
+    Entries entries{{"pet"},
+                    {"scene_game"},
+                    {"Res_stageBanner", banners},
+                    {"Res_fxGuard", notices},
+                    {"standin_buzz"}};
     append(entries, kRunPopups);
     return entries;
 }
