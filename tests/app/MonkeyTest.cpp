@@ -1,0 +1,210 @@
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <tuple>
+
+#include "framework/GameScene.h"
+#include "progress/InvenManager.h"
+#include "support/HomeTest.h"
+#include "ui/popup/Popup.h"
+
+namespace {
+
+using framework::Framework;
+using framework::GameScene;
+using progress::InvenManager;
+
+enum class Save { fresh, advanced };
+using Case = std::tuple<device::Model, Save>;
+
+/// How many frames each case plays: a short stretch, or as many as BURROWHEN_MONKEY_FRAMES says.
+int framesToPlay() {
+    const char* asked = std::getenv("BURROWHEN_MONKEY_FRAMES");
+    return asked ? std::atoi(asked) : 12'000;
+}
+
+/// Plays at random, as a child might, and checks after each stretch that nothing is spoilt.
+class MonkeyTest : public support::HomeTest, public testing::WithParamInterface<Case> {
+protected:
+    static constexpr int kStretch = 3'000;
+    static constexpr engine::Point kStage{640, 1050};
+
+    MonkeyTest() { options.device = std::get<0>(GetParam()); }
+
+    void start() {
+        if (std::get<1>(GetParam()) == Save::fresh) {
+            launch();
+            return;
+        }
+        launchVeteran({{"gold", 250'000},
+                       {"gem", 900},
+                       {"coin_exp", 990},
+                       {"inven",
+                        {{{"index", 1}, {"count", 1}},
+                         {{"index", 26}, {"count", 1}},
+                         {{"index", 3}, {"count", 1}},
+                         {{"index", 5}, {"count", 1}},
+                         {{"index", 30}, {"count", 1}}}}});
+    }
+
+    int roll(int below) { return std::uniform_int_distribution(0, below - 1)(dice_); }
+    engine::Point anywhere() {
+        return {std::uniform_real_distribution(0.0, kStage.x)(dice_),
+                std::uniform_real_distribution(0.0, kStage.y)(dice_)};
+    }
+
+    /// One thing a player might do; each takes some frames.
+    void act() {
+        const int pick = roll(100);
+        if (pick < 40) {
+            game->tapAt(anywhere());
+        } else if (pick < 52) {
+            drag(0);
+        } else if (pick < 60) {
+            game->press(1, anywhere());
+            drag(0);
+            game->release(1);
+        } else if (pick < 75) {
+            static constexpr const char* kKeys[] = {"left", "right", "space"};
+            const char* key = kKeys[roll(3)];
+            game->key(key, true);
+            play(roll(90));
+            game->key(key, false);
+        } else if (pick < 83) {
+            back();
+        } else if (pick < 88) {
+            static constexpr double kStays[] = {500, 60'000, 3'600'000, 13 * 3'600'000.0};
+            game->away(kStays[roll(4)]);
+        } else if (pick < 90) {
+            game->away(-std::uniform_real_distribution(1.0, 7'200'000.0)(dice_));
+        } else if (pick < 93) {
+            static constexpr const char* kTexts[] = {"DIG2026", "' OR 1=1 --",
+                                                     "\xea\xb0\x80\xeb\x82\x98",
+                                                     "\xf0\x9f\x90\xa3\xf0\x9f\x90\xa3", ""};
+            game->type(kTexts[roll(5)]);
+            game->key("backspace", true);
+            game->key("backspace", false);
+        } else if (pick < 95) {
+            quit();
+            launch();
+        }
+        play(roll(120));
+        if (game->hasQuit()) launch();
+    }
+
+    void play(int frames) {
+        step(frames);
+        played_ += frames;
+    }
+
+    void drag(int finger) {
+        engine::Point at = anywhere();
+        const engine::Point to = anywhere();
+        game->press(finger, at);
+        const int frames = 1 + roll(30);
+        for (int frame = 1; frame <= frames; ++frame) {
+            game->move(finger, {at.x + (to.x - at.x) * frame / frames,
+                                at.y + (to.y - at.y) * frame / frames});
+            play(1);
+        }
+        game->release(finger);
+    }
+
+    static void expectSound() {
+        auto& goods = progress::GoldManager::getInstance();
+        EXPECT_GE(goods.gold(), 0);
+        EXPECT_GE(goods.gem(), 0);
+        EXPECT_GE(goods.coin_exp(), 0);
+        auto& inven = InvenManager::getInstance();
+        for (const int type : {1, 2}) {
+            const auto* worn = inven.equipped(type);
+            ASSERT_NE(worn, nullptr) << "type " << type;
+            EXPECT_GT(inven.getCount(worn->index), 0) << "equipped but not owned: " << worn->index;
+        }
+    }
+
+    /// As a player would: sits out a run, answers what is asked, backs out of dialogs, then plays.
+    void getHomeAndStartARun() {
+        static constexpr const char* kWaysOn[] = {"Res_pop_exit.btn_no",
+                                                  "standin_ask_notifications.btn_allow",
+                                                  "standin_ask_storage.btn_allow",
+                                                  "standin_share.btn_cancel",
+                                                  "standin_rating.btn_later",
+                                                  "standin_achievements.btn_close",
+                                                  "standin_board.btn_close",
+                                                  "standin_browser.btn_back",
+                                                  "standin_interstitial.btn_close",
+                                                  "standin_video.btn_close",
+                                                  "Res_pop_continue.btn_close",
+                                                  "Res_pop_new_character.btn_ok",
+                                                  "Res_pop_new_drill.btn_ok",
+                                                  "Res_pop_tip1",
+                                                  "Res_pop_newScore",
+                                                  "Res_pop_gameover.btn_ok",
+                                                  "Res_pop_pause.btn_resume",
+                                                  "Res_tutori_start.btn"};
+        for (int second = 0; second < 400; ++second) {
+            if (Framework::scene().is(GameScene::HOME) && ui::Popup::getLength() == 0 &&
+                shows("btn_start")) {
+                tap("btn_start", 0);
+                for (int wait = 0; wait < 600 && !Framework::scene().is(GameScene::GAME); ++wait) {
+                    if (shows("Res_popFull.btn_yes")) tap("Res_popFull.btn_yes", 0);
+                    step();
+                }
+                if (Framework::scene().is(GameScene::GAME)) return;
+            }
+            if (Framework::scene().is(GameScene::HOME) && ui::Popup::getLength() == 0 &&
+                shows("btn_main")) {
+                tap("btn_main", 60);
+            }
+            bool tapped = false;
+            for (const auto* way : kWaysOn) {
+                if (!shows(way)) continue;
+                tap(way, 0);
+                tapped = true;
+                break;
+            }
+            if (!tapped && ui::Popup::getLength() > 0) back();
+            step(60);
+            if (game->hasQuit()) launch();
+        }
+        std::string top;
+        const auto nodes = game->tree();
+        for (std::size_t i = nodes.size() > 12 ? nodes.size() - 12 : 0; i < nodes.size(); ++i) {
+            top += " " + nodes[i]["path"].get<std::string>();
+        }
+        FAIL() << "no way home and into a run, in scene " << Framework::scene().scene()
+               << "; on top:" << top;
+    }
+
+    int played_ = 0;
+
+private:
+    std::mt19937 dice_{
+        std::hash<std::string>{}(testing::UnitTest::GetInstance()->current_test_info()->name())};
+};
+
+TEST_P(MonkeyTest, LeavesThePlayerSolventEquippedAndAbleToPlay) {
+    start();
+    while (played_ < framesToPlay()) {
+        for (const int end = played_ + kStretch; played_ < end;) act();
+        SCOPED_TRACE("after " + std::to_string(played_) + " frames");
+        ASSERT_NO_FATAL_FAILURE(expectSound());
+        ASSERT_NO_FATAL_FAILURE(getHomeAndStartARun());
+    }
+}
+
+std::string nameOf(const testing::TestParamInfo<Case>& param) {
+    static constexpr const char* kDevices[] = {"Android", "Ios", "Desktop"};
+    return std::string(kDevices[static_cast<int>(std::get<0>(param.param))]) +
+           (std::get<1>(param.param) == Save::fresh ? "Fresh" : "Advanced");
+}
+
+INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
+                         testing::Combine(testing::Values(device::Model::android,
+                                                          device::Model::ios,
+                                                          device::Model::desktop),
+                                          testing::Values(Save::fresh, Save::advanced)),
+                         nameOf);
+
+}  // namespace
