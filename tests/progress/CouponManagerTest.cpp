@@ -41,6 +41,8 @@ TEST_F(CouponManagerTest, AGoodCodePaysOnceInAnyCase) {
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].fields.at("code"), "A&Ñ=C");
+    EXPECT_EQ(requests[0].body, "code=A%26%C3%91%3DC")
+        << "the code goes in the form, not the query";
     EXPECT_EQ(requests[0].fields.at("dummy"), requests[1].fields.at("dummy"));
 }
 

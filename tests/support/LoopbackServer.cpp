@@ -53,8 +53,10 @@ struct LoopbackServer::State {
 
     void serve(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
-        requests.push_back(
-            {request.method, request.path, {request.params.begin(), request.params.end()}});
+        requests.push_back({request.method,
+                            request.path,
+                            {request.params.begin(), request.params.end()},
+                            request.body});
         const Answer answer = answers[request.path];
         if (answer.stalls) stopped.wait(lock, [this] { return stopping; });
         response.status = answer.status;

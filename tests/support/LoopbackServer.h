@@ -15,6 +15,7 @@ public:
         std::string method;
         std::string path;
         std::map<std::string, std::string> fields;  ///< of the query and the form, decoded
+        std::string body;                           ///< as it came, to tell the form from the query
     };
 
     enum class Security { none, selfSigned };
