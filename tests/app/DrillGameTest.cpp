@@ -203,6 +203,20 @@ TEST_F(DrillGameTest, TheFirstDeathOffersAContinueAndTheSecondEndsTheRun) {
     EXPECT_EQ(game->state()["save"]["play_count"], 1);
 }
 
+TEST_F(DrillGameTest, TheHudShowsTheBetterBestAndGemsOnlyOnceThereAreAny) {
+    startRun();
+    auto& data = Framework::data();
+    data.memoryLoad().coin_best = 3;
+    for (const auto& [gold, best] : {std::pair{2, "3"}, {4, "4"}}) {
+        data.setGetGold(gold);
+        EXPECT_EQ(textOf("tf_best"), best);
+    }
+    EXPECT_FALSE(shows("ui_gem") || shows("tf_gem"));
+    data.setGetGem(1);
+    EXPECT_TRUE(shows("ui_gem") && shows("tf_gem"));
+    EXPECT_EQ(textOf("tf_gem"), "1");
+}
+
 TEST_F(DrillGameTest, TheFirstRunsWaitForTheirLessonAndBeginWithHelp) {
     for (const auto& [tutori, gift] : {std::pair{0, Item::POWERUP}, {1, Item::GIANT}}) {
         startRun(tutori);

@@ -1,4 +1,5 @@
 #include <map>
+#include <vector>
 
 #include "framework/GameData.h"
 #include "framework/GpuMain.h"
@@ -122,6 +123,37 @@ TEST_F(ScheduleTest, AStageRisesAfterThirtySecondsOfUnpausedPlay) {
     EXPECT_EQ(Framework::root().child<engine::Clip>("mc_level").currentFrame(), 30);
     step(180);
     EXPECT_FALSE(shows("tf_stage"));
+}
+
+TEST_F(ScheduleTest, EachStageTintsTheBackdropAndTheGiantsGlowFadesInAfresh) {
+    arrange({"0120120"});
+    const auto sky = [this] { return game->shot().at(40, 420); };
+    const auto glare = [](engine::Color lit, engine::Color unlit) {
+        return (lit.r + lit.g + lit.b) - (unlit.r + unlit.g + unlit.b);
+    };
+    std::vector<engine::Color> looks{sky()};
+    for (int stage = 2; stage <= 9; ++stage) {
+        GameData::setTime((stage - 1) * 30000);
+        LevelManager::update();
+        ASSERT_EQ(LevelManager::getLevel(), stage);
+        looks.push_back(sky());
+    }
+    for (std::size_t stage = 1; stage < 7; ++stage) {
+        for (std::size_t before = 0; before < stage; ++before) {
+            EXPECT_NE(looks[stage], looks[before]) << "stages " << before + 1 << ", " << stage + 1;
+        }
+    }
+    EXPECT_EQ(looks[7], looks[6]);
+    EXPECT_EQ(looks[8], looks[6]);
+
+    for (int giant = 0; giant < 2; ++giant) {
+        take(Item::GIANT);
+        EXPECT_LT(glare(sky(), looks[8]), 30) << "the glow begins from nothing";
+        step(60);
+        EXPECT_GT(glare(sky(), looks[8]), 300);
+        stepUntil([] { return !Giant::active(); });
+        EXPECT_EQ(sky(), looks[8]);
+    }
 }
 
 TEST_F(ScheduleTest, AMeteorWarnsThenClearsItsColumnEvenInASmallWindow) {
