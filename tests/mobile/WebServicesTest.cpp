@@ -264,6 +264,9 @@ TEST_F(WebServicesTest, AFailedPictureFallsBackOnceUnlessItIsTheSites) {
         launch();
         promote();
         EXPECT_EQ(requestsFor(kFallback).size() - before, fetches);
+        if (fetches > 0) {
+            EXPECT_THAT(requestsFor(kFallback).back().fields, testing::IsEmpty());
+        }
         EXPECT_EQ(shows("Res_popCross"), shown);
         EXPECT_THAT(game->takeLog().events, Not(Contains(HasSubstr("CrossPromotion-a"))));
     }
