@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "device/standin/InstalledAppsStandIn.h"
 #include "engine/core/Assets.h"
@@ -9,6 +10,7 @@
 #include "engine/net/CurlClient.h"
 #include "engine/store/Store.h"
 #include "mobile/CrossPromotion.h"
+#include "mobile/PopCrossPromotion.h"
 #include "mobile/VersionCheck.h"
 #include "support/LoopbackServer.h"
 #include "support/PhoneTest.h"
@@ -147,9 +149,38 @@ TEST_F(WebServicesTest, TheGamePlaysOnWhileServersStallAndQuitsWithoutThem) {
     for (const char* path : {kSwitch, kList, kCounter}) server.stall(path);
     launchVeteran();
     await([this] { return !requestsFor(kList).empty(); });
-    step(120);
+    // A request that waited for its reply would hold a frame up until it timed out.
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int frame = 0; frame < 120; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::seconds(2));
     EXPECT_FALSE(shows("Res_pop_update") || shows("Res_popCross"));
     quit();
+}
+
+TEST_F(WebServicesTest, ARefusedConnectionShowsNothing) {
+    std::string refusing;
+    {
+        const support::LoopbackServer closed;
+        refusing = closed.address();
+    }
+    options.settings = folder.write(
+        "overlay.json", json{{"server", refusing}, {"counter_server", refusing}}.dump());
+    launch();
+    step(120);
+
+    std::optional<VersionCheck> check;
+    settle([&] { check.emplace(refusing + kSwitch); });
+    promote();
+    settle([&] {
+        PopCrossPromotion::create({"com.example.a", refusing + "/a.png", "market://a", "a"});
+    });
+    EXPECT_FALSE(shows("Res_pop_update") || shows("Res_popCross"));
+    EXPECT_FALSE(CrossPromotion::getData());
+    EXPECT_EQ(std::ranges::count(game->takeLog().events, "action-CrossPromotion-ERROR"), 1);
 }
 
 TEST_F(WebServicesTest, TheCounterLoadsOnceAMinuteWhateverItGets) {
@@ -233,6 +264,9 @@ TEST_F(WebServicesTest, AFailedPictureFallsBackOnceUnlessItIsTheSites) {
         launch();
         promote();
         EXPECT_EQ(requestsFor(kFallback).size() - before, fetches);
+        if (fetches > 0) {
+            EXPECT_THAT(requestsFor(kFallback).back().fields, testing::IsEmpty());
+        }
         EXPECT_EQ(shows("Res_popCross"), shown);
         EXPECT_THAT(game->takeLog().events, Not(Contains(HasSubstr("CrossPromotion-a"))));
     }
