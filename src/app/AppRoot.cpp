@@ -71,12 +71,12 @@ void AppRoot::scriptTitle() {
 }
 
 void AppRoot::loadRunArt() {
-    framework::GameATF::initInGame([this](double progress) {
-        if (progress < 1) return;
-        listenOnce(run::PetGpu::dispatcher(), Event::COMPLETE,
-                   [this] { gotoAndStop(kTextsFrame); });
-        run::PetGpu::loadBundle();
+    listenOnce(run::PetGpu::dispatcher(), Event::COMPLETE, [this] {
+        framework::GameATF::initInGame([this](double progress) {
+            if (progress == 1) gotoAndStop(kTextsFrame);
+        });
     });
+    run::PetGpu::loadBundle();
 }
 
 void AppRoot::loadTexts() {

@@ -5,6 +5,7 @@
 #include "framework/GameData.h"
 #include "framework/GameScene.h"
 #include "framework/GameSound.h"
+#include "framework/GameUI.h"
 
 namespace framework {
 namespace {
@@ -53,6 +54,10 @@ bool Framework::isIOS() {
 
 bool Framework::isSystemEnable() {
     return engine::stage().isActive();
+}
+
+void Framework::title() {
+    GameUI::title();
 }
 
 }  // namespace framework

@@ -36,6 +36,8 @@ public:
     static bool isAndroid();
     static bool isIOS();
     static bool isSystemEnable();
+    /// Makes the title wait for its start button.
+    static void title();
 };
 
 }  // namespace framework

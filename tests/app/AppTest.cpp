@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "engine/display/Stage.h"
 #include "framework/Framework.h"
+#include "framework/GameScene.h"
 #include "framework/GpuMain.h"
 #include "support/GameTest.h"
 
@@ -37,6 +38,22 @@ TEST_F(AppTest, TheStageIsStretchedButTheLogoIsNot) {
     engine::stage().resize(640, 1050);
     EXPECT_EQ(root.scaleY, 1);
     EXPECT_EQ(root.child("mc_img").scaleX, 1);
+}
+
+TEST_F(AppTest, ResettingTheHomeSceneBuildsOneNewHomeInItsPlace) {
+    launchVeteran();
+    auto& root = framework::Framework::root();
+    const auto& layers = framework::GpuMain::getInst().children();
+    const auto oldScreen = engine::Owner::weakOf(root.child("scene_main"));
+    const auto layerCount = layers.size();
+
+    framework::Framework::scene().goHomeReset();
+    step(60);
+    EXPECT_TRUE(framework::Framework::scene().is(framework::GameScene::HOME));
+    EXPECT_TRUE(oldScreen.expired());
+    EXPECT_EQ(layers.size(), layerCount);  // the backdrop of one home screen
+    tap("btn_shop");
+    EXPECT_GT(root.child("scene_main").x, 0);
 }
 
 TEST_F(AppTest, AMissingOrBrokenAssetEndsStartUpWithItsName) {

@@ -13,7 +13,7 @@ TEST_F(GameUITest, OnlyAReleaseOverTheStartButtonStartsARun) {
     button->name = "btn_start";
     button->addChild(engine::make<engine::Quad>(100, 100, engine::Color{}));
     Framework::root().addChild(button);
-    GameUI::title();
+    Framework::title();
 
     game->press(0, {50, 50});
     game->move(0, {50, 300});
