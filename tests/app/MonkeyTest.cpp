@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -157,14 +158,12 @@ protected:
                 shows("btn_main")) {
                 tap("btn_main", 60);
             }
-            bool tapped = false;
-            for (const auto* way : kWaysOn) {
-                if (!shows(way)) continue;
-                tap(way, 0);
-                tapped = true;
-                break;
+            if (ui::Popup::getLength() > 0) {
+                back();  // what the stack holds, the back key closes from the top
+            } else if (const auto way = std::ranges::find_if(kWaysOn, shows);
+                       way != std::end(kWaysOn)) {
+                tap(*way, 0);
             }
-            if (!tapped && ui::Popup::getLength() > 0) back();
             step(60);
             if (game->hasQuit()) launch();
         }
@@ -174,7 +173,7 @@ protected:
             top += " " + nodes[i]["path"].get<std::string>();
         }
         FAIL() << "no way home and into a run, in scene " << Framework::scene().scene()
-               << "; on top:" << top;
+               << "; on top:" << top << "; run: " << game->state()["run"].dump().substr(0, 300);
     }
 
     int played_ = 0;
