@@ -179,7 +179,9 @@ TEST_F(CellTest, ACellRemovedOnItsWayInIsNotDraggedInItsNextLife) {
     BlockBase::list().forEach([&](BlockBase& each) { box = &each; });
     step(5);
     box->remove();
+    // Back as a landed cell, as the start rows of a run are made, so that nothing else moves it.
     ASSERT_EQ(&map().createBlock(0, 0, BlockBase::BOX), box);
+    box->isAir = false;
     step(200);
     EXPECT_EQ(box->y, 720);
 }
