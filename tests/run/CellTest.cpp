@@ -11,6 +11,7 @@ namespace run {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class CellTest : public support::RunTest {
 protected:
@@ -111,6 +112,28 @@ TEST_F(CellTest, QuartersJoinWithLandedBlocksOfTheSameKind) {
     EXPECT_THAT(piecesOf(1, 0), ElementsAre(10, 14, 13, 9));
 }
 
+// A meteor or a giant takes single cells out of a blob.
+TEST_F(CellTest, BlocksBesideARemovedCellAreNoLongerDrawnJoinedToIt) {
+    struct Case {
+        int column;
+        int row;
+        std::vector<int> left, leftTop, right;
+    };
+    for (const auto& [column, row, left, leftTop, right] : {
+             // The column above falls, and so does the join with it.
+             Case{1, 0, {8, 12, 15, 11}, {0, 4, 7, 3}, {0, 12, 15, 3}},
+             // The one below and the one aside get their edges back; the corner between them opens.
+             Case{1, 1, {8, 12, 13, 17}, {0, 4, 7, 3}, {2, 14, 15, 3}},
+         }) {
+        arrange({"00.....",  //
+                 "000...."});
+        cell(column, row).remove();
+        EXPECT_THAT(piecesOf(0, 0), ElementsAreArray(left)) << column << row;
+        EXPECT_THAT(piecesOf(0, 1), ElementsAreArray(leftTop)) << column << row;
+        EXPECT_THAT(piecesOf(2, 0), ElementsAreArray(right)) << column << row;
+    }
+}
+
 TEST_F(CellTest, ARockIgnoresTheDrillAndWearsOncePerBreakBesideIt) {
     arrange({"00.....",  //
              "0R12..."});
@@ -156,7 +179,9 @@ TEST_F(CellTest, ACellRemovedOnItsWayInIsNotDraggedInItsNextLife) {
     BlockBase::list().forEach([&](BlockBase& each) { box = &each; });
     step(5);
     box->remove();
+    // Back as a landed cell, as the start rows of a run are made, so that nothing else moves it.
     ASSERT_EQ(&map().createBlock(0, 0, BlockBase::BOX), box);
+    box->isAir = false;
     step(200);
     EXPECT_EQ(box->y, 720);
 }

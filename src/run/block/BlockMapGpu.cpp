@@ -1,5 +1,7 @@
 #include "run/block/BlockMapGpu.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "run/Pictures.h"
 #include "run/block/Block.h"
@@ -122,6 +124,22 @@ void BlockMapGpu::closeGap(int i, int ii) {
         cell.isAir = true;
         // A falling block is drawn alone, so its redraw needs no search.
         if (cell.type == BlockBase::BLOCK) static_cast<Block&>(cell).updateBlock();
+    }
+    redrawBeside(i, ii);
+}
+
+// A block is redrawn only from its own neighbours, so those that were drawn joined to the gap or to
+// the cells that now fall would go on showing a join that is no longer there.
+void BlockMapGpu::redrawBeside(int i, int ii) {
+    forgetVisits();
+    const int last = std::min<int>(i + 1, std::ssize(map) - 1);
+    for (int column = std::max(i - 1, 0); column <= last; ++column) {
+        for (int row = std::max(ii - 1, 0); row < heightOf(column); ++row) {
+            BlockBase& cell = *map[column][row];
+            if (cell.type == BlockBase::BLOCK && !cell.isAir && visit(column, row)) {
+                static_cast<Block&>(cell).updateBlock();
+            }
+        }
     }
 }
 

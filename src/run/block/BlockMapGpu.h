@@ -97,6 +97,7 @@ private:
     void enter(int i, int ii, int type);
     int heightOf(int i) const { return static_cast<int>(map[i].size()); }
 
+    void redrawBeside(int i, int ii);
     void forgetVisits();
     BlockBase* stepTo(int i, int ii, int kind);
 
