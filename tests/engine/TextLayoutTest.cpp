@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/display/TextField.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Typography.h"
 #include "engine/text/Utf8.h"
@@ -86,6 +87,26 @@ TEST_F(TextLayoutTest, BorrowsAFontForWhatItsOwnLacks) {
     const auto unknown = TextLayout::of("a\U0001F414", style, kRoomy);
     EXPECT_THAT(linesOf(unknown), ElementsAre("a?"));
     EXPECT_EQ(unknown.missing, U"\U0001F414");
+}
+
+// A label must fit whole, but what the player types stays readable and shows where the caret is.
+TEST_F(TextLayoutTest, AnEntryFieldThatIsTooNarrowShowsTheEndOfItsText) {
+    const std::string pasted = std::string(50, 'W') + "HEN";
+    const auto laidOut = [&](std::size_t inputLength, std::string_view typed) {
+        engine::TextField field(300, 60, style);
+        field.inputLength = inputLength;
+        field.setText(std::string(typed));
+        return field.layout();
+    };
+
+    const auto entry = laidOut(64, pasted);
+    EXPECT_FALSE(entry.overflows);
+    EXPECT_EQ(entry.glyphs.front().code, U'\u2026');
+    EXPECT_THAT(linesOf(entry).front(), testing::EndsWith("WHEN"));
+    EXPECT_TRUE(entry.missing.empty());
+
+    EXPECT_TRUE(laidOut(0, pasted).overflows);
+    EXPECT_THAT(linesOf(laidOut(64, "HEN")), ElementsAre("HEN"));
 }
 
 }  // namespace

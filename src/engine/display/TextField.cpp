@@ -15,6 +15,17 @@ bool isControl(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
+// What was typed stays readable: the front gives way, since the caret is at the end.
+TextLayout tailOf(std::string_view text, const TextStyle& style, const Rect& box) {
+    std::u32string codes = decodeUtf8(text);
+    TextLayout layout;
+    do {
+        codes.erase(0, 1);
+        layout = TextLayout::of(encodeUtf8(U"\u2026" + codes), style, box);
+    } while (layout.overflows && !codes.empty());
+    return layout;
+}
+
 }  // namespace
 
 TextField::TextField(double width, double height, TextStyle textStyle, Detail detail)
@@ -58,6 +69,7 @@ const TextLayout& TextField::layout() const {
     if (laidOutFor_.revision != revision || laidOutFor_.box != inner ||
         laidOutFor_.style != style) {
         layout_ = TextLayout::of(text(), style, inner);
+        if (inputLength > 0 && layout_.overflows) layout_ = tailOf(text(), style, inner);
         laidOutFor_ = {revision, inner, style};
     }
     return layout_;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <map>
 #include <set>
 
@@ -50,6 +52,41 @@ TEST_F(Character, EveryPartWearsTheLookThroughoutEveryAnimation) {
         }
         pet->removeFromParent();
     }
+}
+
+// A part wears the look of the nearest character among its seven closest containers.
+TEST_F(Character, APartFollowsOnlyTheNearestCharacterWithinSevenContainers) {
+    const auto nest = [](int containers, std::string_view inner) {
+        std::string tree = R"({"name": "part", "class": "CBody", "frames": 25})";
+        for (int i = 1; i < containers; ++i) tree = fmt::format(R"({{"children": [{}]}})", tree);
+        return fmt::format(R"({{"class": "CustomCharacter", "children": [{}{}]}})", tree, inner);
+    };
+    const std::string inner = R"(, {"name": "inner", "class": "CustomCharacter", "children": [
+        {"name": "own", "class": "CBody", "frames": 25}]})";
+    const std::string symbols =
+        fmt::format(R"({{"symbols": {{"seven": {}, "eight": {}, "twice": {}}}}})", nest(7, ""),
+                    nest(8, ""), nest(1, inner));
+    engine::library().loadFile(folder.write("nests.json", symbols));
+
+    for (const auto& [symbol, worn] : {std::pair{"seven", 7}, {"eight", 1}}) {
+        SCOPED_TRACE(symbol);
+        const auto pet = show(symbol);
+        int changes = 0;
+        pet->listen(*pet, engine::Event::CHANGE, [&] { ++changes; });
+        pet->customData.setBody(7);
+        pet->customData.setBody(7);
+        EXPECT_EQ(changes, 2) << "a set sends its change even when the value stays";
+        EXPECT_EQ(pet->find<Clip>("part")->currentFrame(), worn);
+    }
+
+    const auto outer = show("twice");
+    auto& inside = outer->child<ui::CustomCharacter>("inner");
+    outer->customData.setBody(3);
+    inside.customData.setBody(5);
+    EXPECT_EQ(outer->find<Clip>("part")->currentFrame(), 3);
+    EXPECT_EQ(inside.child<Clip>("own").currentFrame(), 5);
+    outer->customData.setBody(9);
+    EXPECT_EQ(inside.child<Clip>("own").currentFrame(), 5);
 }
 
 TEST_F(Character, BreathesInCounterPhaseUntilStopped) {
