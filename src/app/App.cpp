@@ -34,7 +34,7 @@ std::filesystem::path findAssets() {
 
 }  // namespace
 
-App::App(const Options& options, Surroundings surroundings) {
+App::App(const Options& options, const Surroundings& surroundings) {
     engine::clock() = surroundings.clock;
     engine::shared<engine::Random>() = engine::Random(options.seed.value_or(1));
     engine::shared<engine::Trace>() = surroundings.trace;

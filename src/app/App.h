@@ -28,7 +28,7 @@ struct Surroundings {
 class App {
 public:
     /// Throws when the data folder, the settings or an asset is unusable; so may the first steps.
-    App(const Options& options, Surroundings surroundings);
+    App(const Options& options, const Surroundings& surroundings);
     /// Settles what is owed and saves.
     ~App();
     App(const App&) = delete;

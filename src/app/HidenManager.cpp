@@ -127,7 +127,8 @@ void HidenManager::dieAction(Next next) {
     const std::array counts{std::pair{kFireGoal, save.count_die_fire},
                             std::pair{kSpikeGoal, save.count_die_spike},
                             std::pair{kDeathGoal, save.count_die}};
-    const Next settled = [waiting = std::make_shared<std::size_t>(counts.size()), next] {
+    const Next settled = [waiting = std::make_shared<std::size_t>(counts.size()),
+                          next = std::move(next)] {
         if (--*waiting == 0 && next) next();
     };
     for (const auto& [goal, count] : counts) check(goal, count, settled);

@@ -25,7 +25,7 @@ engine::Clip& Framework::root() {
 }
 
 void Framework::setRoot(engine::Clip& root) {
-    engine::provide(std::make_shared<Hub>(engine::Owner::sharedOf(root)));
+    engine::provide(std::make_shared<Hub>(Hub{engine::Owner::sharedOf(root)}));
 }
 
 GameData& Framework::data() {

@@ -38,7 +38,7 @@ std::shared_ptr<engine::Bitmap> LinkageManager::getBitmapData(std::string_view n
 
 std::shared_ptr<engine::Sound> LinkageManager::getSound(std::string_view name) {
     if (!engine::audio().has(name)) return nullptr;
-    return std::make_shared<engine::Sound>(std::string(name));
+    return std::make_shared<engine::Sound>(engine::Sound{std::string(name)});
 }
 
 }  // namespace framework

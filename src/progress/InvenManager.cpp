@@ -62,7 +62,7 @@ InvenEntry InvenManager::getItem(int index) {
     auto entry = std::ranges::find(owned, index, &InvenEntry::index);
     if (entry == owned.end()) entry = owned.insert(entry, {index, 0});
     ++entry->count;
-    const InvenEntry gained = *entry;  // a listener may gain more, and move the list
+    InvenEntry gained = *entry;  // a listener may gain more, and move the list
     save();
     return gained;
 }

@@ -47,6 +47,7 @@ void cut(const Picture& picture, std::vector<Texture>& textures) {
 
 std::optional<Layout> arrange(const std::vector<Texture>& textures) {
     std::vector<Size> boxes;
+    boxes.reserve(textures.size());
     for (const auto& texture : textures) {
         boxes.push_back(
             {texture.bitmap.width() + 2 * kExtrusion, texture.bitmap.height() + 2 * kExtrusion});

@@ -26,7 +26,7 @@ public:
     void savePng(const std::filesystem::path& file) const;
 
 private:
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
 
     int width_;
     int height_;

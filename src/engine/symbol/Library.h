@@ -45,10 +45,9 @@ public:
 private:
     friend class Clip;
     void load(const std::vector<SymbolFile>& files);
-    void verify(const Definition& definition, int depth) const;
+    void verify(const Definition& node, int depth) const;
     /// The first phase of construction: the tree is made and linked, but nothing is set up.
-    std::shared_ptr<DisplayObject> assemble(const Definition& definition, Detail outer,
-                                            int outerFrame,
+    std::shared_ptr<DisplayObject> assemble(const Definition& node, Detail outer, int outerFrame,
                                             const std::string& className = {}) const;
 
     std::unique_ptr<SymbolReader> reader_;

@@ -21,7 +21,7 @@ public:
 
 private:
     /// `timeline` is the clip whose frames and labels the node's `on` and `keys` speak of.
-    Definition readNode(const nlohmann::json& node, const std::string& where,
+    Definition readNode(const nlohmann::json& source, const std::string& where,
                         const Definition* timeline);
     void readContent(Fields& fields, Definition& node, const Definition* timeline);
     void readChildren(const nlohmann::json& list, Definition& parent, const Definition& timeline);

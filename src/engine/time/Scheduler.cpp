@@ -53,7 +53,7 @@ void Scheduler::runTimers() {
 
 void Scheduler::runTweens() {
     // By index: a callback may start more tweens, which wait for the next step.
-    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Ticks passed = now_ - std::exchange(tweens_[i].seenAt, now_);
         if (passed > 0) tweens_[i].tween->advance(passed, 1);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -23,8 +25,8 @@ struct ArrayFunc {
 
     /// 0, 1, ..., count - 1.
     static std::vector<int> continual(int count) {
-        std::vector<int> result;
-        for (int i = 0; i < count; ++i) result.push_back(i);
+        std::vector<int> result(std::max(count, 0));
+        std::iota(result.begin(), result.end(), 0);
         return result;
     }
 

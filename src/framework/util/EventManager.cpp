@@ -1,6 +1,7 @@
 #include "framework/util/EventManager.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AppState.h"
@@ -18,6 +19,10 @@ using engine::Owner;
 
 /// Held by a listener's callback, so that a second listener ends when the first does.
 struct Companion {
+    Companion() = default;
+    explicit Companion(Handle held) : handle(std::move(held)) {}
+    Companion(const Companion&) = delete;
+    Companion& operator=(const Companion&) = delete;
     ~Companion() { handle.cancel(); }
     Handle handle;
 };

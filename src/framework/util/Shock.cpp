@@ -26,7 +26,7 @@ void Shock::run(const Shock& first, void (*init)(Shock&), bool (*enterframe)(Sho
         engine::Handle frames;
         engine::Handle removal;
     };
-    const auto running = std::make_shared<Running>(first);
+    const auto running = std::make_shared<Running>(Running{first});
     running->shock.power = std::floor(first.power);
     init(running->shock);
 
