@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/Framework.h"
+#include "framework/GameData.h"
 #include "framework/GameScene.h"
 #include "framework/GpuMain.h"
 #include "run/block/BlockMapGpu.h"
@@ -167,6 +168,10 @@ TEST_F(IntroTest, TakesOverFromAPausedRun) {
     ASSERT_TRUE(game->state()["run"]["pause"]);
     openAndAnswer();
     EXPECT_TRUE(game->state()["run"].is_null());
+    EXPECT_FALSE(shows("ui_pause"));
+    // As when a new-pet popup lets go of the pause just after the intro opened.
+    Framework::data().setPause(true);
+    Framework::data().setPause(false);
     EXPECT_FALSE(shows("ui_pause"));
     walkIntoTheDark();
 }
