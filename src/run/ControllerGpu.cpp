@@ -31,12 +31,12 @@ void ControllerGpu::setUp() {
     ui_gold = place(picture("ui_gold"), "ui_gold", {260, 32});
     ui_gem = place(centredPicture("img_gem", 0.5), "ui_gem", {305, 96});
     ui_gem->visible = false;
-    if (Framework::scene().is(framework::GameScene::INTRO)) {
-        ui_pause->visible = ui_gold->visible = false;
-    }
+    // The intro has nothing to pause, even when a popup that held the pause lets go.
+    const bool pausable = !Framework::scene().is(framework::GameScene::INTRO);
+    ui_pause->visible = ui_gold->visible = pausable;
 
     listen(Framework::data().dispatcher, framework::GameData::CHANGE_PAUSE,
-           [this] { ui_pause->visible = !isPaused(); });
+           [this, pausable] { ui_pause->visible = pausable && !isPaused(); });
     listen(Controller::dispatcher(), Controller::EVENT_JUMP, [this] {
         tween({0.88, 1, engine::seconds(0.2), engine::ease::regularOut},
               [this](double scale) { ui_button->setScale(scale); });

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "framework/Framework.h"
+#include "framework/GameData.h"
 #include "framework/GameScene.h"
 #include "framework/GpuMain.h"
 #include "run/block/BlockMapGpu.h"
+#include "run/intro/PetDummy.h"
 #include "run/item/Item.h"
 #include "run/pet/PetGpu.h"
 #include "support/GameTest.h"
@@ -21,6 +25,12 @@ protected:
 
     static run::BlockMapGpu& map() { return *run::BlockMapGpu::getInstance(); }
     static run::PetGpu& pet() { return *map().player; }
+
+    static std::ptrdiff_t crowd() {
+        return std::ranges::count_if(drive::visibleNodes(), [](const drive::Node& node) {
+            return dynamic_cast<const run::PetDummy*>(node.object->parent()) != nullptr;
+        });
+    }
 
     void holdLeft() { game->press(kThumb, {80, 910}); }
     void holdRight() { game->press(kThumb, {230, 910}); }
@@ -95,9 +105,15 @@ TEST_F(IntroTest, HurdleStopsAWalkAndTheGateClosesTheWayBack) {
     letGo();
     EXPECT_EQ(map().x, scrolled);
     EXPECT_NEAR(map().x + pet().rect.x, 0, 0.01);
+    EXPECT_EQ(crowd(), 24);
 
     walkIntoTheDark();
     step(2);
+    EXPECT_EQ(crowd(), 0);
+    const auto flash =
+        std::dynamic_pointer_cast<engine::Clip>(drive::findNode("Res_fx_white").value().object);
+    step(2 * flash->totalFrames());
+    EXPECT_EQ(flash->currentFrame(), flash->totalFrames()) << "the flash plays once";
     EXPECT_FALSE(shows("Res_tutori"));
     EXPECT_FALSE(shows("Res_img_bg_yellow"));
     holdLeft();
@@ -152,6 +168,10 @@ TEST_F(IntroTest, TakesOverFromAPausedRun) {
     ASSERT_TRUE(game->state()["run"]["pause"]);
     openAndAnswer();
     EXPECT_TRUE(game->state()["run"].is_null());
+    EXPECT_FALSE(shows("ui_pause"));
+    // As when a new-pet popup lets go of the pause just after the intro opened.
+    Framework::data().setPause(true);
+    Framework::data().setPause(false);
     EXPECT_FALSE(shows("ui_pause"));
     walkIntoTheDark();
 }

@@ -6,6 +6,7 @@
 #include "run/LevelManager.h"
 #include "run/MapManager.h"
 #include "run/Meteor.h"
+#include "run/ScrollCamera.h"
 #include "run/item/Giant.h"
 #include "support/RunTest.h"
 
@@ -216,6 +217,19 @@ TEST_F(ScheduleTest, TheCameraKeepsThePetInItsBandAndTheControlsInPlace) {
         step();
         EXPECT_EQ(map().y, mapY);
         EXPECT_EQ(map().spr_ui->y, -mapY);
+    }
+}
+
+// No run takes the side course, but it must still hold the pet at x 300 within its bounds.
+TEST_F(ScheduleTest, TheSideCourseFollowsThePetAcrossWithinItsBounds) {
+    arrange({"0120120"});
+    Framework::data().setPause(true);
+    ScrollCamera{map(), pet(), ScrollCamera::HOLI};
+    for (const auto& [petX, mapX] : {std::pair{100, -20}, {500, -200}, {2000, -1250}}) {
+        pet().x = petX;
+        step();
+        EXPECT_EQ(map().x, mapX);
+        EXPECT_EQ(map().spr_ui->x, -mapX);
     }
 }
 

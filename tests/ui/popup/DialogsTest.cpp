@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/display/TextField.h"
 #include "framework/GameData.h"
 #include "framework/Localizing.h"
@@ -225,6 +227,9 @@ TEST_F(DialogsTest, TheRecallRefundsByLevelEvenIfTheAppIsLeftAtOnce) {
         EXPECT_EQ(frameOf("Res_pop_recall"), frame);
         tap("Res_pop_recall.btn_ok", 1);
         EXPECT_EQ(game->state()["gem"], 0);
+        const auto logged = game->takeLog().events;
+        EXPECT_EQ(std::ranges::count(logged, "action-popRecall-" + std::to_string(gems)),
+                  gems > 0 ? 1 : 0);
 
         launch();
         EXPECT_EQ(game->state()["gem"], gems);
