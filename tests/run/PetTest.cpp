@@ -148,7 +148,8 @@ TEST_F(PetTest, WhatKillsAndWhatDoesNot) {
     }
 }
 
-TEST_F(PetTest, ABlockThatLandsByTheWallLeavesThePetInSightAndAJumpGetsItOut) {
+// There is no room aside at a wall, so a block there crushes the pet as one in the middle would.
+TEST_F(PetTest, ABlockThatComesDownByTheWallCrushesThePetAndKeepsItInSight) {
     for (const auto& [column, wallX] : {std::pair{0, 22.0}, {6, 623.0}}) {
         arrange({"0120120"});
         standOn(column);
@@ -158,9 +159,7 @@ TEST_F(PetTest, ABlockThatLandsByTheWallLeavesThePetInSightAndAJumpGetsItOut) {
             step();
             ASSERT_EQ(pet().x, wallX) << "in frame " << frame;
         }
-        tapJump();
-        step(40);
-        EXPECT_EQ(pet().y, 615);
+        EXPECT_EQ(pet().die_type, "die") << "in column " << column;
     }
 }
 

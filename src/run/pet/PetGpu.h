@@ -84,6 +84,7 @@ private:
     void collide(BlockBase& cell);
     void smash(BlockBase& cell);
     bool isBuriedBy(const BlockBase& cell) const;
+    bool isCrushedBy(const BlockBase& cell) const;
     bool isNearMiddleOf(const BlockBase& cell) const;
     void updateRect() { rect = rect_init.moved(x, y); }
 

@@ -122,7 +122,7 @@ void PetGpu::collide(BlockBase& cell) {
     if (under && !isBuriedBy(cell)) {
         y += pushUnder(box, rect);
         dy = 0;
-        if (cell.isAir && !flag_jump && isNearMiddleOf(cell)) damage(PlayerEvent::kBlock);
+        if (cell.isAir && !flag_jump && isCrushedBy(cell)) damage(PlayerEvent::kBlock);
     } else if (under || contact.isOnTop(kTopSpread)) {
         landAt(y + pushOnTop(box, rect));
         if (Rock::list().contains(cell) && isNearMiddleOf(cell)) {
@@ -144,6 +144,14 @@ void PetGpu::collide(BlockBase& cell) {
 // intro's roof is the exception.
 bool PetGpu::isBuriedBy(const BlockBase& cell) const {
     return !cell.isAir && hp >= 0 && inGame() && isNearMiddleOf(cell);
+}
+
+// A block that comes down off the middle pushes the pet aside as it lands, but at a wall there is
+// no aside: there it crushes the pet, or the pet would stand inside the pile for ever, unharmed.
+bool PetGpu::isCrushedBy(const BlockBase& cell) const {
+    if (isNearMiddleOf(cell)) return true;
+    const double middle = cell.x + cell.width() * 0.5;
+    return cell.i == 0 ? x < middle : cell.i == BlockMapGpu::kColumns - 1 && x > middle;
 }
 
 bool PetGpu::isNearMiddleOf(const BlockBase& cell) const {
