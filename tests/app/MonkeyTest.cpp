@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <string>
 #include <tuple>
@@ -22,6 +25,14 @@ using Case = std::tuple<device::Model, Save>;
 int framesToPlay() {
     const char* asked = std::getenv("BURROWHEN_MONKEY_FRAMES");
     return asked ? std::atoi(asked) : 12'000;
+}
+
+/// A run's state, without its cells and items.
+std::string withoutLists(nlohmann::json run) {
+    if (run.is_object()) {
+        for (const char* list : {"cells", "items"}) run.erase(list);
+    }
+    return run.dump();
 }
 
 /// Plays at random, as a child might, and checks after each stretch that nothing is spoilt.
@@ -58,38 +69,54 @@ protected:
     void act() {
         const int pick = roll(100);
         if (pick < 40) {
-            game->tapAt(anywhere());
+            const auto at = anywhere();
+            note(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
+            game->tapAt(at);
         } else if (pick < 52) {
             drag(0);
         } else if (pick < 60) {
-            game->press(1, anywhere());
+            const auto at = anywhere();
+            note(fmt::format("press 1 {:.0f} {:.0f}", at.x, at.y));
+            game->press(1, at);
             drag(0);
             game->release(1);
         } else if (pick < 75) {
             static constexpr const char* kKeys[] = {"left", "right", "space"};
             const char* key = kKeys[roll(3)];
+            const int frames = roll(90);
+            note(fmt::format("key {} for {}", key, frames));
             game->key(key, true);
-            play(roll(90));
+            play(frames);
             game->key(key, false);
         } else if (pick < 83) {
+            note("back");
             back();
         } else if (pick < 88) {
             static constexpr double kStays[] = {500, 60'000, 3'600'000, 13 * 3'600'000.0};
-            game->away(kStays[roll(4)]);
+            const double stay = kStays[roll(4)];
+            note(fmt::format("away {}", stay));
+            game->away(stay);
         } else if (pick < 90) {
-            game->away(-std::uniform_real_distribution(1.0, 7'200'000.0)(dice_));
+            const double stay = -std::uniform_real_distribution(1.0, 7'200'000.0)(dice_);
+            note(fmt::format("away {:.0f}", stay));
+            game->away(stay);
         } else if (pick < 93) {
             static constexpr const char* kTexts[] = {"DIG2026", "' OR 1=1 --",
                                                      "\xea\xb0\x80\xeb\x82\x98",
                                                      "\xf0\x9f\x90\xa3\xf0\x9f\x90\xa3", ""};
-            game->type(kTexts[roll(5)]);
+            const char* text = kTexts[roll(5)];
+            note(fmt::format("type {}", text));
+            game->type(text);
             game->key("backspace", true);
             game->key("backspace", false);
         } else if (pick < 95) {
+            note("restart");
             quit();
             launch();
         }
-        play(roll(120));
+        const int rest = roll(120);
+        note(fmt::format("step {}", rest));
+        play(rest);
         if (game->hasQuit()) launch();
     }
 
@@ -101,8 +128,10 @@ protected:
     void drag(int finger) {
         engine::Point at = anywhere();
         const engine::Point to = anywhere();
-        game->press(finger, at);
         const int frames = 1 + roll(30);
+        note(fmt::format("drag {} from {:.0f} {:.0f} to {:.0f} {:.0f} in {}", finger, at.x, at.y,
+                         to.x, to.y, frames));
+        game->press(finger, at);
         for (int frame = 1; frame <= frames; ++frame) {
             game->move(finger, {at.x + (to.x - at.x) * frame / frames,
                                 at.y + (to.y - at.y) * frame / frames});
@@ -169,13 +198,30 @@ protected:
         }
         std::string top;
         const auto nodes = game->tree();
-        for (std::size_t i = nodes.size() > 12 ? nodes.size() - 12 : 0; i < nodes.size(); ++i) {
+        for (std::size_t i = nodes.size() > 60 ? nodes.size() - 60 : 0; i < nodes.size(); ++i) {
             top += " " + nodes[i]["path"].get<std::string>();
         }
         FAIL() << "no way home and into a run, in scene " << Framework::scene().scene()
-               << "; on top:" << top << "; run: " << game->state()["run"].dump().substr(0, 300);
+               << "; on top:" << top << "; run: " << withoutLists(game->state()["run"])
+               << "; after:" << lastDone();
     }
 
+    /// Keeps the last things done, in the driver's words, to replay a find.
+    void note(std::string done) {
+        if (done_.size() == kRemembered) done_.pop_front();
+        done_.push_back(fmt::format("{} (in {}, frame {}, run time {}, isRecive {}, popups {})",
+                                    done, Framework::scene().scene(), played_,
+                                    framework::GameData::getTimer(), Framework::data().isRecive,
+                                    ui::Popup::getLength()));
+    }
+    std::string lastDone() const {
+        std::string all;
+        for (const auto& done : done_) all += "\n  " + done;
+        return all;
+    }
+
+    static constexpr std::size_t kRemembered = 400;
+    std::deque<std::string> done_;
     int played_ = 0;
 
 private:
