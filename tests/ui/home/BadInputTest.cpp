@@ -1,0 +1,137 @@
+#include <random>
+
+#include "drive/Scenery.h"
+#include "framework/GameScene.h"
+#include "progress/InvenManager.h"
+#include "support/HomeTest.h"
+#include "ui/popup/PopFever.h"
+#include "ui/popup/Popup.h"
+#include "ui/widget/TouchButton.h"
+
+namespace {
+
+using framework::Framework;
+using framework::GameScene;
+using nlohmann::json;
+
+/// Careless hands on the home screen: taps anywhere, two fingers at once, double taps, drags,
+/// the back key and trips to the background, each at any moment.
+class BadInput : public support::HomeTest {
+protected:
+    BadInput() : dice(kSeed) {}
+
+    /// Mostly a button on the screen, so that the storm reaches far.
+    engine::Point somewhere() {
+        std::vector<engine::Point> buttons;
+        for (const auto& node : drive::visibleNodes()) {
+            if (node.onScreen && dynamic_cast<ui::TouchButton*>(node.object.get()))
+                buttons.push_back(node.bounds.centre());
+        }
+        if (buttons.empty() || upTo(3) == 0) return anywhere();
+        return buttons[static_cast<std::size_t>(upTo(static_cast<int>(buttons.size()) - 1))];
+    }
+
+    engine::Point anywhere() {
+        return {std::uniform_real_distribution(0.0, 640.0)(dice),
+                std::uniform_real_distribution(0.0, 1050.0)(dice)};
+    }
+    int upTo(int most) { return std::uniform_int_distribution(0, most)(dice); }
+
+    void storm() {
+        switch (upTo(6)) {
+            case 0:
+            case 1: game->tapAt(anywhere()); break;
+            case 2: {
+                const engine::Point at = anywhere();
+                game->tapAt(at);
+                step(upTo(3));
+                game->tapAt(at);
+                break;
+            }
+            case 3: {
+                game->press(1, anywhere());
+                game->press(2, anywhere());
+                step(upTo(3));
+                const int first = upTo(1) + 1;
+                game->release(first);
+                step(upTo(3));
+                game->release(3 - first);
+                break;
+            }
+            case 4: {
+                // Mostly a swipe along a carousel, or up and down the shop.
+                const engine::Point from = anywhere();
+                const bool across = upTo(3) > 0;
+                const double by = upTo(600) - 300;
+                game->press(1, from);
+                for (int move = 1; move <= 5; ++move) {
+                    step();
+                    game->move(1, {from.x + (across ? by * move / 5 : 0),
+                                   from.y + (across ? 0 : by * move / 5)});
+                }
+                step(upTo(5));
+                game->release(1);
+                break;
+            }
+            case 5: back(); break;
+            default: game->away(upTo(1) == 0 ? 1000 : -3000);
+        }
+        step(upTo(20));
+    }
+
+    /// What a patient player does next: lets what plays end, presses the back key until it asks
+    /// whether to quit, says no, and plays.
+    void goOn() {
+        step(600);
+        if (ui::PopFever::pop()) {
+            game->tapAt({320, 480});
+            stepUntil([] { return !ui::PopFever::pop(); }, 3000);
+        }
+        // Beside an open can, which closes it; on the gold counter otherwise.
+        game->tapAt({150, 46});
+        step(30);
+        for (int i = 0; i < kMostLayers && !shows("Res_pop_exit"); ++i) {
+            back();
+            step(30);
+        }
+        tap("Res_pop_exit.btn_no");
+        tap("btn_main");
+        tap("btn_start");
+        if (shows("Res_popFull")) tap("Res_popFull.btn_yes");
+        stepUntil([] { return Framework::scene().is(GameScene::GAME); }, 120);
+    }
+
+    static void expectNothingOwedTwice() {
+        EXPECT_GE(gold(), 0);
+        EXPECT_GE(gems(), 0);
+        for (const auto& row : progress::InvenManager::CONFIG) {
+            ASSERT_LE(progress::InvenManager::getInstance().getCount(row.index), 1) << row.index;
+        }
+    }
+
+    static constexpr unsigned kSeed = 7;
+    static constexpr int kMostLayers = 10;
+    std::mt19937 dice;
+};
+
+TEST_F(BadInput, AStormOfCarelessInputNeverStrandsThePlayer) {
+    constexpr int kGusts = 800;
+    const json cans = {{{"gold", 50}, {"gem", 1}, {"type", 1}},
+                       {{"gold", 40}, {"gem", 2}, {"type", 1}, {"premium", true}, {"time", 1}},
+                       nullptr,
+                       {{"gold", 5}, {"gem", 0}, {"type", 1}, {"time", date + kHour}}};
+    const json save = {
+        {"gold", 3000}, {"gem", 700}, {"coin_exp", 1040}, {"play_count", 20}, {"ar_can", cans}};
+    launchVeteran(save);
+    for (int gust = 0; gust < kGusts; ++gust) {
+        storm();
+        // It is the home screen that is under test; a run, or a yes to quitting, ends the gust.
+        if (game->hasQuit()) launch();
+        if (Framework::scene().is(GameScene::GAME)) game->open("home");
+        expectNothingOwedTwice();
+        if (HasFatalFailure()) return;
+    }
+    EXPECT_NO_THROW(goOn());
+}
+
+}  // namespace
