@@ -107,9 +107,11 @@ TEST_F(HomeScreen, ShakenSlotsComeBackToTheirPlaces) {
 TEST_F(HomeScreen, NothingOpensOnceARunIsStarting) {
     launchVeteran();
     tap("btn_start", 5);
+    back();
     tap("btn_option", 60);
     EXPECT_TRUE(Framework::scene().is(GameScene::GAME));
     EXPECT_EQ(countOf("Res_pop_option"), 0);
+    EXPECT_EQ(countOf("Res_pop_exit"), 0);
 }
 
 TEST_F(HomeScreen, AsksOneQuestionAVisitAndPaysForAYes) {
