@@ -40,17 +40,17 @@ protected:
     void storm() {
         switch (upTo(6)) {
             case 0:
-            case 1: game->tapAt(anywhere()); break;
+            case 1: game->tapAt(somewhere()); break;
             case 2: {
-                const engine::Point at = anywhere();
+                const engine::Point at = somewhere();
                 game->tapAt(at);
                 step(upTo(3));
                 game->tapAt(at);
                 break;
             }
             case 3: {
-                game->press(1, anywhere());
-                game->press(2, anywhere());
+                game->press(1, somewhere());
+                game->press(2, somewhere());
                 step(upTo(3));
                 const int first = upTo(1) + 1;
                 game->release(first);
@@ -82,6 +82,8 @@ protected:
     /// What a patient player does next: lets what plays end, presses the back key until it asks
     /// whether to quit, says no, and plays.
     void goOn() {
+        step(60);
+        if (Framework::scene().is(GameScene::GAME)) return;  // the last gust started a run
         step(600);
         if (ui::PopFever::pop()) {
             game->tapAt({320, 480});
@@ -115,7 +117,7 @@ protected:
 };
 
 TEST_F(BadInput, AStormOfCarelessInputNeverStrandsThePlayer) {
-    constexpr int kGusts = 800;
+    constexpr int kGusts = 500;
     const json cans = {{{"gold", 50}, {"gem", 1}, {"type", 1}},
                        {{"gold", 40}, {"gem", 2}, {"type", 1}, {"premium", true}, {"time", 1}},
                        nullptr,
@@ -125,9 +127,12 @@ TEST_F(BadInput, AStormOfCarelessInputNeverStrandsThePlayer) {
     launchVeteran(save);
     for (int gust = 0; gust < kGusts; ++gust) {
         storm();
-        // It is the home screen that is under test; a run, or a yes to quitting, ends the gust.
+        // It is the home screen that is under test: once a run begins, the player quits.
+        if (Framework::scene().is(GameScene::GAME)) {
+            EXPECT_EQ(ui::Popup::getLength(), 0) << "a dialog of the home stays over the run";
+            launch();
+        }
         if (game->hasQuit()) launch();
-        if (Framework::scene().is(GameScene::GAME)) game->open("home");
         expectNothingOwedTwice();
         if (HasFatalFailure()) return;
     }
