@@ -1,6 +1,7 @@
 #include <random>
 
 #include "drive/Scenery.h"
+#include "engine/display/Stage.h"
 #include "framework/GameScene.h"
 #include "progress/InvenManager.h"
 #include "support/HomeTest.h"
@@ -79,28 +80,44 @@ protected:
         step(upTo(20));
     }
 
-    /// What a patient player does next: lets what plays end, presses the back key until it asks
-    /// whether to quit, says no, and plays.
-    void goOn() {
-        step(60);
-        if (Framework::scene().is(GameScene::GAME)) return;  // the last gust started a run
-        step(600);
+    /// What a patient player does next: lets what plays end, then heads for the start button,
+    /// pressing the back key at whatever is in the way and saying no when it asks about quitting.
+    /// True once a run begins.
+    bool goOn() {
+        step(660);
         if (ui::PopFever::pop()) {
             game->tapAt({320, 480});
             stepUntil([] { return !ui::PopFever::pop(); }, 3000);
         }
         // Beside an open can, which closes it; on the gold counter otherwise.
         game->tapAt({150, 46});
-        step(30);
-        for (int i = 0; i < kMostLayers && !shows("Res_pop_exit"); ++i) {
-            back();
+        for (int i = 0; i < kMostMoves; ++i) {
             step(30);
+            if (Framework::scene().is(GameScene::GAME)) return true;
+            if (reachable("Res_popFull.btn_yes")) {
+                game->tap("Res_popFull.btn_yes");
+            } else if (reachable("Res_pop_exit.btn_no")) {
+                game->tap("Res_pop_exit.btn_no");
+            } else if (reachable("btn_start")) {
+                game->tap("btn_start");
+            } else if (reachable("btn_main")) {
+                game->tap("btn_main");
+            } else {
+                back();
+            }
         }
-        tap("Res_pop_exit.btn_no");
-        tap("btn_main");
-        tap("btn_start");
-        if (shows("Res_popFull")) tap("Res_popFull.btn_yes");
-        stepUntil([] { return Framework::scene().is(GameScene::GAME); }, 120);
+        return false;
+    }
+
+    /// Topmost where a finger would press it.
+    static bool reachable(std::string_view path) {
+        const auto node = drive::findNode(path);
+        if (!node) return false;
+        const engine::Point at = node->bounds.centre();
+        const auto* touched = engine::stage().overlay().objectAt(at, true);
+        if (!touched) touched = engine::stage().objectAt(at, true);
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node->object.get());
+        return touched && sprite && sprite->contains(*touched);
     }
 
     static void expectNothingOwedTwice() {
@@ -112,7 +129,7 @@ protected:
     }
 
     static constexpr unsigned kSeed = 7;
-    static constexpr int kMostLayers = 10;
+    static constexpr int kMostMoves = 20;
     std::mt19937 dice;
 };
 
@@ -136,7 +153,7 @@ TEST_F(BadInput, AStormOfCarelessInputNeverStrandsThePlayer) {
         expectNothingOwedTwice();
         if (HasFatalFailure()) return;
     }
-    EXPECT_NO_THROW(goOn());
+    EXPECT_TRUE(goOn());
 }
 
 }  // namespace
