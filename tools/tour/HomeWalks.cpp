@@ -2,8 +2,10 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Scenery.h"
+#include "framework/GameData.h"
 #include "mobile/AD2xManager.h"
 #include "mobile/ADMobUtil.h"
+#include "progress/CanManager.h"
 #include "progress/Catalogue.h"
 #include "progress/GoldManager.h"
 #include "progress/UpgradeManager.h"
@@ -29,6 +31,18 @@ void waitForVideo(Guide& guide) {
 
 json can(int gold, int gems, json time = nullptr, bool premium = false) {
     return {{"gold", gold}, {"gem", gems}, {"type", 1}, {"premium", premium}, {"time", time}};
+}
+
+/// As the game-over popup leaves things: a can in a slot, its chicks and a bonus to pay.
+void comeHomeFromRun(Guide& guide) {
+    constexpr int kChicks = 80;
+    auto& data = framework::Framework::data();
+    data.new_can = progress::CanManager::getInstance().push(kChicks, 1);
+    data.setGetGold(kChicks);
+    data.get_bonus_gold = 25;
+    data.isNotExp = false;
+    progress::GoldManager::getInstance().addCoinExp(kChicks);
+    guide.game().open("home");
 }
 
 }  // namespace
@@ -57,6 +71,19 @@ void walkHome(Guide& guide) {
     guide.options.device = device::Model::desktop;
     guide.launchVeteran();
     guide.show("desktop", 30);
+    guide.options.device = device::Model::android;
+
+    guide.launchVeteran({{"gold", 120}, {"coin_exp", 340}});
+    comeHomeFromRun(guide);
+    guide.show("a run's can coming home", 40);
+    guide.show("a run's bonus paid", 130);
+
+    guide.launchVeteran({{"play_count", 3}});
+    guide.show("question", 90);
+
+    guide.launch(
+        {{"tutori", 2}, {"newMark", {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true}}});
+    guide.show("tutorial, gift pet had", 90);
 }
 
 void walkCans(Guide& guide) {

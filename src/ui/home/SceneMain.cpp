@@ -24,6 +24,7 @@
 #include "ui/home/ViewBox.h"
 #include "ui/home/ViewGoal.h"
 #include "ui/offer/ADGoldButton.h"
+#include "ui/popup/BackManager.h"
 #include "ui/popup/PopCan.h"
 #include "ui/popup/PopCoupon.h"
 #include "ui/popup/PopInfo.h"
@@ -141,8 +142,9 @@ void SceneMain::goGame() {
 
     progress::BuffManager::init();
     btn_start.visible = false;
-    // A dialog opened in the next half second would stay over the run.
+    // A dialog opened in the next half second would stay over the run, the quit question too.
     parent()->touchable = false;
+    listen(BackManager::dispatcher(), Event::CANCEL, [] { BackManager::stopBack(); });
     for (const auto* part : {"pet", "pet_shadow", "tf_name"}) {
         DisplayObject& walker = child(part);
         tween(walker, &DisplayObject::x,

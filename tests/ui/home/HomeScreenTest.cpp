@@ -107,9 +107,11 @@ TEST_F(HomeScreen, ShakenSlotsComeBackToTheirPlaces) {
 TEST_F(HomeScreen, NothingOpensOnceARunIsStarting) {
     launchVeteran();
     tap("btn_start", 5);
+    back();
     tap("btn_option", 60);
     EXPECT_TRUE(Framework::scene().is(GameScene::GAME));
     EXPECT_EQ(countOf("Res_pop_option"), 0);
+    EXPECT_EQ(countOf("Res_pop_exit"), 0);
 }
 
 TEST_F(HomeScreen, AsksOneQuestionAVisitAndPaysForAYes) {
@@ -164,15 +166,23 @@ TEST_F(HomeScreen, PlaysBackTheCanThenTheBonusThenTheExperience) {
     EXPECT_EQ(gold(), 250);
 }
 
-TEST_F(HomeScreen, TheBonusIsPaidWhenTheNextRunStartsBeforeItsTurn) {
-    launchVeteran({{"gold", 0}});
-    returnFromRun(120, 250);
-    step(5);
-    tap("btn_start", 40);
-    EXPECT_EQ(gold(), 250);
-    step(180);
-    EXPECT_EQ(gold(), 250);
-    EXPECT_EQ(countOf("Res_fx_gold"), 0);
+TEST_F(HomeScreen, TheBonusIsPaidOnceWhenThePlayerLeavesBeforeItsTurn) {
+    const std::map<std::string, std::function<void()>> ways{
+        {"the next run", [this] { tap("btn_start", 40); }},
+        {"background", [this] { game->away(1000); }},
+        {"quitting", [this] { launch(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        launchVeteran({{"gold", 0}});
+        returnFromRun(120, 250);
+        step(5);
+        leave();
+        EXPECT_EQ(gold(), 250);
+        step(300);
+        EXPECT_EQ(gold(), 250);
+        EXPECT_EQ(countOf("Res_fx_gold"), 0);
+    }
 }
 
 TEST_F(HomeScreen, RebuildingItLeavesNothingBehind) {

@@ -26,6 +26,26 @@ TEST_F(GemBox, FillsIsClaimedOnceAndStartsEmptyAfterItsCoolDown) {
     EXPECT_EQ(textOf("tf_coin"), "0");
 }
 
+TEST_F(GemBox, AClaimIsPaidExactlyOnceHoweverThePlayerLeaves) {
+    const std::map<std::string, std::function<void()>> ways{
+        {"background", [this] { game->away(1000); }},
+        {"quitting", [this] { launch(); }},
+    };
+    for (const auto& [name, leave] : ways) {
+        SCOPED_TRACE(name);
+        // The first way leaves the box cooling down in the save.
+        launchVeteran({{"coin_exp", 1040}, {"gem", 0}, {"time_box", date - 13 * kHour}});
+        step(70);
+        tap("view_box", 5);
+        leave();
+        EXPECT_EQ(gems(), 10);
+        step(200);
+        EXPECT_EQ(gems(), 10);
+        EXPECT_EQ(progress::GoldManager::getInstance().coin_exp(), 0);
+        EXPECT_EQ(labelOf("view_box"), "wait");
+    }
+}
+
 TEST_F(GemBox, OnlyARealStepBackOfTheClockRestartsTheCoolDown) {
     launchVeteran();
     step(60);
