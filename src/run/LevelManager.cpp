@@ -12,6 +12,10 @@ namespace run {
 namespace {
 
 constexpr unsigned kStageMs = 30 * 1000;
+
+// The first three runs begin with a pick-up; the second gets a giant a little later as well.
+constexpr int kLastHelpedStep = 2;
+constexpr int kGiantStep = 1;
 constexpr double kSecondGiantMs = 5000;
 
 struct Level : engine::EventDispatcher {
@@ -45,8 +49,8 @@ void LevelManager::update() {
 
 void LevelManager::createStartItem() {
     const int step = tutorialStep();
-    if (step <= 2) createItem(Item::getStartRandomItem());
-    if (auto* map = BlockMapGpu::getInstance(); map && step == 1) {
+    if (step <= kLastHelpedStep) createItem(Item::getStartRandomItem());
+    if (auto* map = BlockMapGpu::getInstance(); map && step == kGiantStep) {
         map->after(kSecondGiantMs, [] { createItem(Item::GIANT); });
     }
 }

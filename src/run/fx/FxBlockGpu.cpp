@@ -16,6 +16,8 @@ namespace {
 constexpr int kLifeFrames = 210;
 constexpr double kSpin = engine::toDegrees(0.3);
 constexpr double kGravity = 0.9;
+constexpr double kSpread = 5;
+constexpr double kLeastLift = 10;
 
 std::string textureOf(int kind) {
     return "img_block_" + std::to_string(kind);
@@ -39,8 +41,8 @@ void FxBlockGpu::setUp() {
 
 void FxBlockGpu::init(int blockKind, double scale) {
     _scale = scale;
-    dx = (engine::random() * 10 - 5) * scale;
-    dy = (engine::random() * -10 - 10) * scale;
+    dx = (engine::random() * 2 * kSpread - kSpread) * scale;
+    dy = (engine::random() * -kLeastLift - kLeastLift) * scale;
     setScale(scale);
     life = kLifeFrames;
     if (std::exchange(kind, blockKind) != blockKind) {

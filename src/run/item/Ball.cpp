@@ -16,6 +16,7 @@ constexpr unsigned kHits = 10;
 constexpr double kSpin = 3;
 constexpr double kRestMs = 500;
 constexpr double kBounce = 5;
+constexpr double kSideKick = 10;  // at most, either way
 
 }  // namespace
 
@@ -45,7 +46,7 @@ void Ball::hitBall() {
         enable = false;
         after(kRestMs, [this] { enable = true; });
         dy = -kBounce;
-        dx = engine::random() * 20 - 10;
+        dx = engine::random() * 2 * kSideKick - kSideKick;
         y -= kBounce;
     } else {
         remove();

@@ -7,7 +7,7 @@
 #include "framework/Framework.h"
 #include "framework/GameSound.h"
 #include "progress/InvenManager.h"
-#include "ui/home/DragGuard.h"
+#include "ui/widget/DragGuard.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/symbol/Clip.h"
 #include "ui/fx/PayOut.h"
-#include "ui/home/AppleScroll.h"
+#include "ui/widget/AppleScroll.h"
 
 namespace ui {
 

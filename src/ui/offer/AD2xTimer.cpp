@@ -1,16 +1,13 @@
 #include "ui/offer/AD2xTimer.h"
 
 #include "engine/display/TextField.h"
-#include "framework/util/StringUtil.h"
 #include "mobile/AD2xManager.h"
+#include "ui/widget/Countdown.h"
 
 namespace ui {
 namespace {
 
-using framework::StringUtil;
 using mobile::AD2xManager;
-
-constexpr int kSecondMs = 1000;
 
 }  // namespace
 
@@ -25,8 +22,8 @@ void AD2xTimer::update() {
     visible = msLeft > 0;
     auto* field = find<engine::TextField>("tf_time");
     if (!visible || !field) return;
-    const auto seconds = static_cast<unsigned>(msLeft / kSecondMs);
-    field->setText(StringUtil::regTime(seconds / 60) + ":" + StringUtil::regTime(seconds % 60));
+    // Minutes and seconds only: a span is capped at 35 minutes.
+    field->setText(minutesAndSeconds(static_cast<unsigned>(msLeft / kSecondMs)));
 }
 
 }  // namespace ui

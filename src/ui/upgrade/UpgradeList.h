@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/symbol/Clip.h"
-#include "ui/home/AppleScroll.h"
 #include "ui/upgrade/SlotUpgrade.h"
+#include "ui/widget/AppleScroll.h"
 
 namespace ui {
 

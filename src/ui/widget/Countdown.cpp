@@ -7,15 +7,20 @@
 
 namespace ui {
 
-std::string countdownText(double seconds) {
-    using framework::StringUtil;
-    constexpr int kMinute = 60;
-    constexpr int kHour = 60 * kMinute;
+namespace {
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+}  // namespace
 
+std::string countdownText(double seconds) {
     const auto whole = static_cast<std::uint64_t>(std::max(seconds, 0.0));
     if (whole >= kHour) return std::to_string(whole / kHour) + "H";
-    const auto rest = static_cast<unsigned>(whole);
-    return StringUtil::regTime(rest / kMinute) + ":" + StringUtil::regTime(rest % kMinute);
+    return minutesAndSeconds(static_cast<unsigned>(whole));
+}
+
+std::string minutesAndSeconds(unsigned seconds) {
+    using framework::StringUtil;
+    return StringUtil::regTime(seconds / kMinute) + ":" + StringUtil::regTime(seconds % kMinute);
 }
 
 }  // namespace ui

@@ -1,11 +1,11 @@
-#include "ui/home/AppleScroll.h"
+#include "ui/widget/AppleScroll.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/display/Stage.h"
-#include "ui/home/DragGuard.h"
+#include "ui/widget/DragGuard.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "support/EngineTest.h"
-#include "ui/home/AppleScroll.h"
+#include "ui/widget/AppleScroll.h"
 
 namespace {
 
