@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "framework/GameData.h"
 #include "run/Controller.h"
@@ -148,18 +149,31 @@ TEST_F(PetTest, WhatKillsAndWhatDoesNot) {
     }
 }
 
-// There is no room aside at a wall, so a block there crushes the pet as one in the middle would.
-TEST_F(PetTest, ABlockThatComesDownByTheWallCrushesThePetAndKeepsItInSight) {
-    for (const auto& [column, wallX] : {std::pair{0, 22.0}, {6, 623.0}}) {
-        arrange({"0120120"});
-        standOn(column);
-        pet().x = wallX;
-        map().createBlock(column, 4);
-        for (int frame = 0; frame < 70; ++frame) {
-            step();
-            ASSERT_EQ(pet().x, wallX) << "in frame " << frame;
+// A block that comes down off the pet's middle pushes it aside, where there is room for it.
+TEST_F(PetTest, ABlockThatComesDownOffTheMiddleCrushesThePetWhereItHasNoRoomAside) {
+    struct Case {
+        const char* where;
+        int column;
+        double x;
+        std::string_view death;
+        std::optional<double> xAfter;  ///< where it is kept or pushed to
+    };
+    const Case cases[] = {
+        {"by the left wall", 0, 22, "die", 22},
+        {"by the right wall", 6, 623, "die", 623},
+        {"beside a taller column", 3, 347, "die", std::nullopt},
+        {"beside a column as low as its own", 3, 297, "", 255},
+    };
+    for (const Case& each : cases) {
+        arrange({"....1..", "0120120"});
+        standOn(each.column);
+        pet().x = each.x;
+        map().createBlock(each.column, 5);
+        step(150);
+        EXPECT_EQ(pet().die_type, each.death) << each.where;
+        if (each.xAfter) {
+            EXPECT_EQ(pet().x, *each.xAfter) << each.where;
         }
-        EXPECT_EQ(pet().die_type, "die") << "in column " << column;
     }
 }
 

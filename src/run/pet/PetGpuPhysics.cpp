@@ -146,12 +146,18 @@ bool PetGpu::isBuriedBy(const BlockBase& cell) const {
     return !cell.isAir && hp >= 0 && inGame() && isNearMiddleOf(cell);
 }
 
-// A block that comes down off the middle pushes the pet aside as it lands, but at a wall there is
-// no aside: there it crushes the pet, or the pet would stand inside the pile for ever, unharmed.
+// A block that comes down off the middle pushes the pet aside as it lands. Where a wall or a landed
+// cell leaves no room aside, it crushes the pet instead, or the pet would be wedged inside the pile
+// for ever, unharmed.
 bool PetGpu::isCrushedBy(const BlockBase& cell) const {
     if (isNearMiddleOf(cell)) return true;
-    const double middle = cell.x + cell.width() * 0.5;
-    return cell.i == 0 ? x < middle : cell.i == BlockMapGpu::kColumns - 1 && x > middle;
+    const int aside = x < cell.x + cell.width() * 0.5 ? cell.i - 1 : cell.i + 1;
+    if (aside < 0 || aside >= BlockMapGpu::kColumns || !map) return true;
+    for (const auto& beside : map->map[aside]) {
+        const engine::Rect box = beside->getRect();
+        if (!beside->isAir && box.top() < rect.bottom() && box.bottom() > rect.top()) return true;
+    }
+    return false;
 }
 
 bool PetGpu::isNearMiddleOf(const BlockBase& cell) const {
