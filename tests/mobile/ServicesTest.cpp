@@ -105,6 +105,20 @@ TEST_F(ServicesTest, TheRatingPromptWaitsForAnEventAndADayAfterLater) {
     EXPECT_FALSE(shows("standin_rating"));
 }
 
+TEST_F(ServicesTest, TheRatingPromptPausesTheRunItCovers) {
+    launchVeteran();
+    tap("btn_start");
+    waitFor("ui_pause");
+    step(150);
+    RateManager::getInstance().show();
+    step(30);
+    EXPECT_FALSE(engine::stage().isActive());
+    EXPECT_TRUE(game->state()["run"]["pause"]);
+    tap("standin_rating.btn_later");
+    EXPECT_TRUE(engine::stage().isActive());
+    EXPECT_TRUE(shows("Res_pop_pause"));
+}
+
 TEST_F(ServicesTest, OnlyWebAndStoreLinksOpen) {
     launch();
     for (const char* url : {"", "https://", "file:///etc/passwd", "javascript:alert(1)", "--help",

@@ -78,7 +78,8 @@ void RatingStandIn::prompt(const Texts& texts) {
     if (std::exchange(prompting_, true)) return;
     traceCall("rating prompt");
 
-    Sheet& sheet = Sheet::show("standin_rating", Sheet::Mode::dialog);
+    // The system's own alert: the app is inactive under it on both phones, so a run pauses.
+    Sheet& sheet = Sheet::show("standin_rating", Sheet::Mode::away);
     sheet.setText("tf_title", texts.title);
     sheet.setText("tf_description", texts.description);
     for (const auto& [button, label] : {std::pair{"btn_rate", texts.rate},

@@ -53,6 +53,9 @@ void PopOption::applyMute() {
     const bool mute = Framework::data().option_mute;
     auto& button = child<engine::Sprite>("btn_mute");
     button.filter = mute ? std::optional(FILTER) : std::nullopt;
+    // Grey alone reads as disabled, so the speaker shows its cross as well.
+    button.child("icon").visible = !mute;
+    button.child("icon_off").visible = mute;
     button.child<engine::TextField>("tf").setKey(mute ? "option-sound-off" : "option-sound-on");
     framework::SoundMaster::volume(mute ? 0 : 1);
 }

@@ -57,6 +57,15 @@ TEST_F(HomeScreen, TheTutorialLeadsToTheStartButtonAndNowhereElse) {
     EXPECT_FALSE(shows("Res_tutori_start"));
 }
 
+TEST_F(HomeScreen, TheStartHintLeavesThePetsNameInSight) {
+    launch();
+    waitFor("Res_tutori_start", 90);
+    step(12);
+    const auto bubble = drive::findNode("Res_tutori_start.bubble")->bounds;
+    const auto name = drive::findNode("scene_main.tf_name")->bounds;
+    EXPECT_LE(bubble.y + bubble.height, name.y);
+}
+
 TEST_F(HomeScreen, TheStartHintDoesNotPlayOverADialog) {
     launch();
     back();

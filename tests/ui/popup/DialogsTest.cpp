@@ -117,11 +117,13 @@ TEST_F(DialogsTest, MuteHoldsUntilTheAppIsLeft) {
     tap("btn_option");
     EXPECT_EQ(framework::SoundMaster::volume(), 0);
     EXPECT_TRUE(drive::findNode("btn_mute")->object->filter);
+    EXPECT_TRUE(shows("btn_mute.icon_off") && !shows("btn_mute.icon"));
 
     launch();
     tap("btn_option");
     EXPECT_EQ(framework::SoundMaster::volume(), 1);
     EXPECT_FALSE(drive::findNode("btn_mute")->object->filter);
+    EXPECT_TRUE(shows("btn_mute.icon") && !shows("btn_mute.icon_off"));
 }
 
 TEST_F(DialogsTest, TheOptionsWaitBehindThePopupsTheyOpen) {
