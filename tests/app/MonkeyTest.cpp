@@ -27,6 +27,12 @@ int framesToPlay() {
     return asked ? std::atoi(asked) : 12'000;
 }
 
+/// Another game for each BURROWHEN_MONKEY_SEED; each case plays its own.
+std::size_t seedOf(const std::string& name) {
+    const char* asked = std::getenv("BURROWHEN_MONKEY_SEED");
+    return std::hash<std::string>{}(name) + (asked ? std::strtoull(asked, nullptr, 10) : 0);
+}
+
 /// A run's state, without its cells and items.
 std::string withoutLists(nlohmann::json run) {
     if (run.is_object()) {
@@ -225,8 +231,7 @@ protected:
     int played_ = 0;
 
 private:
-    std::mt19937 dice_{
-        std::hash<std::string>{}(testing::UnitTest::GetInstance()->current_test_info()->name())};
+    std::mt19937 dice_{seedOf(testing::UnitTest::GetInstance()->current_test_info()->name())};
 };
 
 TEST_P(MonkeyTest, LeavesThePlayerSolventEquippedAndAbleToPlay) {
