@@ -152,7 +152,8 @@ bool PetGpu::isBuriedBy(const BlockBase& cell) const {
 bool PetGpu::isCrushedBy(const BlockBase& cell) const {
     if (isNearMiddleOf(cell)) return true;
     const int aside = x < cell.x + cell.width() * 0.5 ? cell.i - 1 : cell.i + 1;
-    if (aside < 0 || aside >= BlockMapGpu::kColumns || !map) return true;
+    if (aside < 0 || aside >= BlockMapGpu::kColumns) return true;
+    if (!map) return false;
     for (const auto& beside : map->map[aside]) {
         const engine::Rect box = beside->getRect();
         if (!beside->isAir && box.top() < rect.bottom() && box.bottom() > rect.top()) return true;
