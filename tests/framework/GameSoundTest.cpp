@@ -8,39 +8,17 @@
 #include "framework/GameSound.h"
 #include "framework/SoundMaster.h"
 #include "support/DataTest.h"
+#include "support/FakeAudio.h"
 #include "support/LoopbackServer.h"
 
 namespace {
 
 using framework::GameSound;
 using framework::SoundMaster;
+using support::FakeAudio;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Heard = std::pair<std::string, double>;
-
-/// Knows only what was loaded, and plays it until it is stopped.
-struct FakeAudio final : engine::Audio {
-    void load(std::string_view name, Kind) override { names.emplace(name); }
-    bool add(std::string_view name, std::string_view) override {
-        return names.emplace(name).second;
-    }
-    bool has(std::string_view name) const override { return names.contains(name); }
-    Voice play(std::string_view name, int, double volume) override {
-        return voices.emplace(Voice{++started}, Heard(name, volume)).first->first;
-    }
-    bool isPlaying(Voice voice) const override { return voices.contains(voice); }
-    void setVolume(Voice voice, double volume) override {
-        if (isPlaying(voice)) voices[voice].second = volume;
-    }
-    void stop(Voice voice) override { voices.erase(voice); }
-    void suspend() override { suspended = true; }
-    void resume() override { suspended = false; }
-
-    std::set<std::string, std::less<>> names;
-    std::map<Voice, Heard> voices;
-    std::uint64_t started = 0;
-    bool suspended = false;
-};
+using Heard = FakeAudio::Heard;
 
 class GameSoundTest : public support::DataTest {
 protected:
@@ -49,11 +27,7 @@ protected:
         GameSound::init();
     }
 
-    std::vector<Heard> heard() const {
-        std::vector<Heard> result;
-        for (const auto& [_, voice] : speaker->voices) result.push_back(voice);
-        return result;
-    }
+    std::vector<Heard> heard() const { return speaker->heard(); }
     static GameSound& sound() { return framework::Framework::sound(); }
 
     std::shared_ptr<FakeAudio> speaker = std::make_shared<FakeAudio>();

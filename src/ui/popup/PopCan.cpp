@@ -23,7 +23,6 @@ using progress::CanManager;
 
 constexpr double kFirstSlotX = 80;
 constexpr double kSlotPitch = 160;
-constexpr double kSqueakVolume = 1.5;
 constexpr double kEntranceScale = 0.6;
 constexpr double kEntranceSeconds = 0.25;
 constexpr double kShake = 10;
@@ -35,7 +34,7 @@ std::shared_ptr<PopCan> PopCan::create() {
     remove();
     auto popup = showPopup<PopCan>("Res_popCan");
     OnStage<PopCan>::set(*popup);
-    Framework::sound().die(kSqueakVolume);
+    Framework::sound().die();
     return popup;
 }
 

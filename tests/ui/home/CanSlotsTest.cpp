@@ -1,10 +1,13 @@
+#include "framework/GameSound.h"
 #include "mobile/ADMobUtil.h"
+#include "support/FakeAudio.h"
 #include "support/HomeTest.h"
 
 namespace {
 
 using nlohmann::json;
 using testing::Contains;
+using testing::StartsWith;
 
 class CanSlots : public support::HomeTest {
 protected:
@@ -95,6 +98,19 @@ TEST_F(CanSlots, OpeningEarlyTakesThePriceShownOrIsRefused) {
     tap("btn_ok", 90);
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(gold(), 40);
+}
+
+TEST_F(CanSlots, ThePopupOpensWithOneSqueakAtOneAndAHalf) {
+    launchWithCans(json::array({waiting(5)}));
+    const auto speaker = std::make_shared<support::FakeAudio>();
+    engine::provide<engine::Audio>(speaker);
+    for (const auto& asset : framework::GameSound::assets()) speaker->load(asset.name, asset.kind);
+    tap("slot0");
+    ASSERT_TRUE(shows("Res_popCan"));
+    const auto heard = speaker->heard();
+    ASSERT_EQ(heard.size(), 1U);
+    EXPECT_THAT(heard[0].first, StartsWith("sound_die"));
+    EXPECT_EQ(heard[0].second, 1.5);
 }
 
 TEST_F(CanSlots, OnlyATapBesideThePopupClosesIt) {
