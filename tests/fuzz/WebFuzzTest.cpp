@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <regex>
 
 #include "engine/core/Assets.h"
@@ -32,6 +34,17 @@ bool isSafe(const std::string& url) {
     static const std::regex start("(https?|market|itms-apps)://.", std::regex::icase);
     return std::regex_search(url, start, std::regex_constants::match_continuous) &&
            std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+/// A second opinion on the switch: a number, or a text that is a whole number alone.
+std::optional<double> switchOf(const json& reply) {
+    if (!reply.is_object() || !reply.contains("a")) return std::nullopt;
+    const json& a = reply["a"];
+    if (a.is_number()) return a.get<double>();
+    static const std::regex whole("-?[0-9]+");
+    if (!a.is_string() || !std::regex_match(a.get<std::string>(), whole)) return std::nullopt;
+    const double value = std::strtod(a.get<std::string>().c_str(), nullptr);
+    return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 class WebFuzzTest : public support::GameTest {
@@ -75,16 +88,15 @@ TEST_F(WebFuzzTest, TheSwitchLocksTheGameOnlyWithANumberAndASafeLink) {
     connect();
     fuzz([this] {
         json reply = serveSpoilt({{"a", 2}, {"b", "https://store.example/hen"}});
-        const bool sound = reply.is_object() && reply["a"].is_number() && reply["b"].is_string() &&
-                           isSafe(reply["b"]);
+        const auto a = switchOf(reply);
+        const bool sound = a && reply["b"].is_string() && isSafe(reply["b"]);
         const mobile::VersionCheck check("/switch");
         step();
         const auto pop = check.pop();
         EXPECT_EQ(pop != nullptr, sound) << server->text;
         if (!pop || !sound) return false;
 
-        EXPECT_EQ(pop->child("btn_close").visible, reply["a"] >= 2.0 && reply["a"] < 3.0)
-            << server->text;
+        EXPECT_EQ(pop->child("btn_close").visible, *a >= 2.0 && *a < 3.0) << server->text;
         pop->removeFromParent();
         return true;
     });

@@ -90,8 +90,10 @@ protected:
 };
 
 TEST_F(WebServicesTest, TheSwitchShowsAClosableOrAForcedUpdate) {
-    for (const auto& [model, os, a] :
-         {std::tuple{device::Model::ios, "ios", 2}, {device::Model::desktop, "android", 3}}) {
+    for (const auto& [model, os, a, closable] :
+         {std::tuple{device::Model::ios, "ios", json(2), true},
+          {device::Model::desktop, "android", json(3), false},
+          {device::Model::android, "android", json("2"), true}}) {
         server.answer(kSwitch, json{{"a", a}, {"b", "https://store.example/hen"}}.dump());
         launchOn(model);
         await([] { return shows("Res_pop_update"); });
@@ -111,7 +113,6 @@ TEST_F(WebServicesTest, TheSwitchShowsAClosableOrAForcedUpdate) {
             EXPECT_EQ(shows("Res_pop_exit"), asks);
         }
         ASSERT_TRUE(shows("Res_pop_update"));
-        const bool closable = a == 2;
         ASSERT_EQ(shows("Res_pop_update.btn_close"), closable);
         if (closable) tap("Res_pop_update.btn_close");
         EXPECT_EQ(shows("Res_pop_update"), !closable);
@@ -135,7 +136,9 @@ TEST_F(WebServicesTest, NoStrayReplyLocksTheGame) {
     };
 
     for (const char* body : {"", "<html>", "null", "{}", "5", "[3]", R"({"a": 3})",
-                             R"({"a": "3", "b": "https://store.example"})", R"({"a": 3, "b": 4})",
+                             R"({"a": "three", "b": "https://store.example"})",
+                             R"({"a": "3 ", "b": "https://store.example"})",
+                             R"({"a": "nan", "b": "https://store.example"})", R"({"a": 3, "b": 4})",
                              R"({"a": 3, "b": "file:///etc/passwd"})", R"({"a": 1e999})"}) {
         EXPECT_FALSE(locks(body)) << body;
     }
