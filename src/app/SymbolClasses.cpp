@@ -79,6 +79,7 @@
 #include "ui/upgrade/SlotUpgrade.h"
 #include "ui/widget/BtnNotification.h"
 #include "ui/widget/CircleButton.h"
+#include "ui/widget/Column.h"
 #include "ui/widget/CouponHint.h"
 #include "ui/widget/TouchButton.h"
 #include "ui/widget/UIBar.h"
@@ -198,6 +199,7 @@ void addSymbolClasses(engine::Library& library) {
     library.addClass<ui::YoutubeButton>("YoutubeButton");
     library.addClass<ui::BtnOtherGame>("BtnOtherGame");
     library.addClass<ui::LineGift>("LineGift");
+    library.addClass<ui::Column>("Column");
     library.addClass<ui::AchievementButton>("AchievementButton");
     library.addClass<ui::RankingButton>("RankingButton");
 }

@@ -41,6 +41,23 @@ TEST_P(LinkButtonsTest, QuittingFromTheBrowserKeepsTheGems) {
     EXPECT_FALSE(shows("btn_youtube"));
 }
 
+TEST_P(LinkButtonsTest, TheLinksThatRemainCloseUpWhicheverGoesFirst) {
+    const auto top = [](const char* button) { return drive::findNode(button)->bounds.y; };
+    for (const auto& [first, second] :
+         {std::pair{"btn_like", "btn_youtube"}, std::pair{"btn_youtube", "btn_like"}}) {
+        launchVeteran();
+        const double below = top("btn_like");
+        const double pitch = below - top("btn_otherGame");
+        tap(first);
+        EXPECT_EQ(top(second), below) << first;
+        launch();
+        EXPECT_EQ(top(second), below) << first;
+        tap(second);
+        EXPECT_TRUE(shows("btn_otherGame"));
+        EXPECT_EQ(top("btn_otherGame"), below - pitch);
+    }
+}
+
 TEST_P(LinkButtonsTest, TheGameServiceOpensAfterTheTutorialAndTurnsScoresOn) {
     launchVeteran({{"tutori", 2}});
     EXPECT_FALSE(shows("btn_ranking") || shows("btn_achievement"));
