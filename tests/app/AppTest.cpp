@@ -40,6 +40,17 @@ TEST_F(AppTest, TheStageIsStretchedButTheLogoIsNot) {
     EXPECT_EQ(root.child("mc_img").scaleX, 1);
 }
 
+TEST_F(AppTest, TheRootsPartsAreTheSymbolsOfTheirNames) {
+    launchVeteran();
+    auto& root = framework::Framework::root();
+    EXPECT_EQ(root.child<engine::Clip>("icon_gem").symbolName(), "icon_gem_39");
+    EXPECT_FALSE(root.child("icon_gem").touchable);
+    framework::Framework::scene().goGame();
+    step(60);
+    EXPECT_EQ(root.child<engine::Clip>("mc_controll").symbolName(), "Res_mc_controll");
+    EXPECT_NO_THROW(game->open("Res_mc_controll"));
+}
+
 TEST_F(AppTest, ResettingTheHomeSceneBuildsOneNewHomeInItsPlace) {
     launchVeteran();
     auto& root = framework::Framework::root();
