@@ -25,14 +25,14 @@ using framework::StageData;
 constexpr engine::Point kFullStage{StageData::stageWidth, StageData::fullHeight};
 constexpr auto kBannerBandColor = engine::Color::rgb(0x120D1F);
 
-std::filesystem::path findAssets() {
+}  // namespace
+
+std::filesystem::path App::findAssets() {
     const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
     const std::filesystem::path program = base ? base.get() : ".";
     const auto installed = (program / BURROWHEN_INSTALLED_ASSETS).lexically_normal();
     return exists(program / "assets") || !exists(installed) ? program / "assets" : installed;
 }
-
-}  // namespace
 
 App::App(const Options& options, const Surroundings& surroundings) {
     engine::clock() = surroundings.clock;

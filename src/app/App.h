@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    /// The read-only files: beside the program in a build, else where the game is installed.
+    static std::filesystem::path findAssets();
     /// A renderer for the game's stage; needs a GL context.
     static std::shared_ptr<engine::Renderer> makeRenderer();
 

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/CommandLine.h"
 #include "drive/Commands.h"
 #include "engine/core/Assets.h"
@@ -70,7 +71,7 @@ TEST_F(AppTest, ResettingTheHomeSceneBuildsOneNewHomeInItsPlace) {
 TEST_F(AppTest, AMissingOrBrokenAssetEndsStartUpWithItsName) {
     const support::TempFolder copy;
     options.assets = copy.path();
-    fs::copy(BURROWHEN_ASSETS, copy.path(), fs::copy_options::recursive);
+    fs::copy(app::App::findAssets(), copy.path(), fs::copy_options::recursive);
     for (const std::string name :
          {"img/res.png", "img/res.xml", "lang/local.xml", "bundle/pet.zip", "font/resFont.json",
           "svg/ui/panel.svg", "symbols/root.json", "sound/sound_bgm.ogg"}) {

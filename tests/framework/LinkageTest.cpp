@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/App.h"
 #include "engine/symbol/Library.h"
 #include "framework/GameATF.h"
 #include "framework/LinkageManager.h"
@@ -44,7 +45,7 @@ TEST_F(LinkageTest, TheAtlasIsLoadedOnceAndAMissingOneIsNamed) {
 
     assets = folder.path();
     EXPECT_THAT(load, failsOver("res.png"));
-    assets = BURROWHEN_ASSETS;
+    assets = app::App::findAssets();
     load();
     assets = folder.path();
     load();

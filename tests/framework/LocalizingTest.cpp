@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "device/Device.h"
 #include "engine/display/Stage.h"
 #include "engine/symbol/Library.h"
@@ -92,7 +93,7 @@ TEST_F(LocalizingTest, ABrokenTextFileOrFontLibraryIsNamed) {
 }
 
 TEST_F(LocalizingTest, AKeyedFieldFollowsTheLanguageInTextAndFont) {
-    engine::shared<engine::Assets>().folder = BURROWHEN_ASSETS;
+    engine::shared<engine::Assets>().folder = app::App::findAssets();
     GameFont::init();
     start();
     const auto field = engine::make<engine::TextField>(200, 50, engine::TextStyle{});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "engine/Runtime.h"
 #include "engine/core/Assets.h"
 
@@ -10,7 +11,7 @@ namespace support {
 /// The bare engine with the game's asset folder, and no app.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest() { engine::shared<engine::Assets>().folder = BURROWHEN_ASSETS; }
+    EngineTest() { engine::shared<engine::Assets>().folder = app::App::findAssets(); }
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) runtime.step();
