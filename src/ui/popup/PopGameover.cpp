@@ -190,7 +190,7 @@ void PopGameover::showReward() {
     reward.visible = hasEarned();
     child("no_reward").visible = !hasEarned();
     reward.gotoAndStop(index == kNoSlot ? kNoCanFrame : kCanFrame);
-    if (index == kNoSlot || isTutorialRun()) child("movie").visible = false;
+    if (index == kNoSlot || isTutorialRun()) child<LineMovie>("movie").withdraw();
 
     auto& bonus = child<Clip>("mc_gold");
     bonus.visible = data.get_bonus_gold > 0;
@@ -222,11 +222,12 @@ void PopGameover::onVideoComplete() {
     if (type == LineMovie::TYPE_AD) {
         FlurryManager::action("AdColony-Double");
         isPremium = true;
+        child<LineMovie>("movie").withdraw();  // a can is doubled once
         child<Clip>("reward").child<FxCan>("can").gotoAndStop(FxCan::kPremiumFrame);
         if (index != kNoSlot) CanManager::getInstance().setPremium(index);
         Framework::data().get_bonus_gold = BonusGold::func(Framework::data().get_gold() * 2);
         showReward();
-    } else if (type == kContinueAd && index != kNoSlot && !isPremium) {
+    } else if (type == kContinueAd) {
         child<LineMovie>("movie").initAdColony();
     }
 }

@@ -152,6 +152,51 @@ TEST_F(PopGameoverTest, TheDoubleVideoMakesTheCanPremium) {
     EXPECT_TRUE(showsOk());
 }
 
+// The continue video leaves none loaded behind it, so the offer has to wait for the next one.
+TEST_F(PopGameoverTest, TheDoubleOfferWaitsForTheVideoAfterTheContinue) {
+    struct Case {
+        const char* what;
+        int tutori, gold;
+        bool unrewarded, offered;
+    };
+    for (const Case& c :
+         {Case{"ordinary", 5, 50, false, true}, Case{"lesson", 4, 50, false, false},
+          Case{"unrewarded", 5, 50, true, false}, Case{"empty", 5, 0, false, false}}) {
+        SCOPED_TRACE(c.what);
+        launchVeteran({{"tutori", c.tutori}, {"coin_best", 99}});
+        waitForVideo();
+        ui::PopContinue::isStartAd() = true;
+        data().isNotReward = c.unrewarded;
+        endRun(c.gold);
+        waitFor("standin_video");
+        stepUntil([] { return !shows("standin_video"); });
+        step();
+        ASSERT_FALSE(mobile::ADMobUtil::getInstance().isRewardedVideoReady());
+        EXPECT_FALSE(shows("movie"));
+
+        waitForVideo();
+        step();
+        EXPECT_EQ(shows("movie.btn"), c.offered);
+    }
+}
+
+TEST_F(PopGameoverTest, AfterDoublingTheOfferStaysAwayFromLaterVideos) {
+    launchVeteran({{"coin_best", 99}});
+    waitForVideo();
+    ui::PopContinue::isStartAd() = true;
+    endRun(50);
+    waitFor("standin_video");
+    stepUntil([] { return !shows("standin_video"); });
+    waitFor("movie.btn");
+    tap("movie.btn");
+    watchVideo();
+    ASSERT_TRUE(can()->premium);
+
+    waitForVideo();
+    step();
+    EXPECT_FALSE(shows("movie"));
+}
+
 TEST_F(PopGameoverTest, ANewBestHoldsItUntilTheBannerIsTapped) {
     options.device = device::Model::desktop;
     launchVeteran({{"coin_best", 20}});
