@@ -1,5 +1,7 @@
 #include "ui/fx/FeverRain.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/display/InputEvent.h"
 #include "engine/symbol/Library.h"
@@ -8,6 +10,9 @@
 #include "progress/GoldManager.h"
 #include "ui/fx/PayOut.h"
 #include "ui/fx/TwBase.h"
+#include "ui/popup/Popup.h"
+#include "ui/widget/CircleButton.h"
+#include "ui/widget/TouchButton.h"
 
 namespace ui {
 namespace {
@@ -23,6 +28,17 @@ constexpr int kGold = 5;
 
 double eitherWay() {
     return engine::random() < 0.5 ? 1 : -1;
+}
+
+// The dialog's own: a button of the home screen under a chick is still the chick's.
+bool isPopupButton(const engine::DisplayObject& hit) {
+    bool button = false;
+    for (const engine::DisplayObject* part = &hit; part; part = part->parent()) {
+        button = button || dynamic_cast<const TouchButton*>(part) ||
+                 dynamic_cast<const CircleButton*>(part);
+        if (button && isPopup(*part)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -41,6 +57,25 @@ void FeverRain::drop() {
     y = kStartY;
     scaleX = eitherWay();
     scaleY = eitherWay();
+}
+
+// It falls in front of any dialog that opened before it, but a tap on that dialog's button is meant
+// for the button.
+const engine::DisplayObject* FeverRain::contentAt(engine::Point local, bool forTouch) const {
+    const auto* hit = Clip::contentAt(local, forTouch);
+    if (hit && forTouch && overPopupButton(matrix().apply(local))) return nullptr;
+    return hit;
+}
+
+bool FeverRain::overPopupButton(engine::Point at) const {
+    const auto* holder = parent();
+    if (!holder) return false;
+    const auto& siblings = holder->children();
+    auto below = std::ranges::find(siblings, this, &std::shared_ptr<DisplayObject>::get);
+    while (below != siblings.begin()) {
+        if (const auto* hit = (*--below)->objectAt(at, true)) return isPopupButton(*hit);
+    }
+    return false;
 }
 
 void FeverRain::fall() {

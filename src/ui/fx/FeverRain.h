@@ -12,7 +12,12 @@ public:
     /// It cheeps now and appears half a second later.
     static std::shared_ptr<FeverRain> create();
 
+protected:
+    const engine::DisplayObject* contentAt(engine::Point local, bool forTouch) const override;
+
 private:
+    /// At a point of the parent.
+    bool overPopupButton(engine::Point at) const;
     void drop();
     void fall();
     void collect();

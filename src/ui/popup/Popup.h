@@ -47,10 +47,17 @@ private:
     std::shared_ptr<Stack> stack_;  // held, since a popup may outlive the app's own hold on it
 };
 
+/// Whether it is a dialog: one of the stack, or any that showPopup() put up.
+bool isPopup(const engine::DisplayObject& object);
+/// Puts a popup that has just been built on top of the root.
+void putOnTop(const std::shared_ptr<engine::DisplayObject>& popup);
+
 /// What every popup's create() does, on the stack or not: builds its symbol and puts it on top.
 template <class T = engine::Clip>
 std::shared_ptr<T> showPopup(std::string_view symbol) {
-    return framework::Framework::root().addChild(engine::instantiate<T>(symbol));
+    auto popup = engine::instantiate<T>(symbol);
+    putOnTop(popup);
+    return popup;
 }
 
 }  // namespace ui

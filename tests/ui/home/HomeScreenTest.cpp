@@ -3,6 +3,7 @@
 #include "progress/CanManager.h"
 #include "progress/InvenManager.h"
 #include "support/HomeTest.h"
+#include "ui/fx/FeverRain.h"
 #include "ui/home/SceneMain.h"
 
 namespace {
@@ -22,6 +23,13 @@ protected:
         data.isNotExp = false;
         progress::GoldManager::getInstance().addCoinExp(chicks);
         game->open("home");
+    }
+
+    /// The chick in front of all, once one has fallen in since the last popup opened.
+    std::shared_ptr<engine::DisplayObject> chickOnTop() {
+        const auto top = [] { return Framework::root().children().back(); };
+        stepUntil([&top] { return dynamic_cast<ui::FeverRain*>(top().get()) != nullptr; });
+        return top();
     }
 };
 
@@ -156,6 +164,62 @@ TEST_F(HomeScreen, AQuestionsChicksDoNotFollowThePlayerIntoARun) {
     Framework::scene().goGame();
     step(91);
     EXPECT_EQ(countOf("Res_fever_rain"), 0);
+}
+
+TEST_F(HomeScreen, AFallingChickLeavesADialogsButtonsToTheDialog) {
+    const engine::Point onTheDialog{320, 440};  // off its buttons
+    const auto catchAt = [this](engine::Point at) {
+        const auto chick = chickOnTop();
+        chick->setPosition(at);
+        const int before = gold();
+        game->tapAt(at);
+        return gold() - before;
+    };
+    struct Case {
+        const char* rain;
+        std::function<void()> rainUnderADialog;
+        const char* dialog;
+        const char* button;
+    };
+    const std::vector<Case> cases{
+        {"a question's",
+         [&, this] {
+             back();  // the second question is the one that pays in chicks
+             game->open("home");
+             step(90);
+             tap("btn_yes", 0);  // and the next visit asks the third
+             // The home screen's own buttons are no dialog's.
+             EXPECT_EQ(catchAt(drive::findNode("btn_start")->bounds.centre()), 5);
+             game->open("home");
+         },
+         "Res_pop_ask", "btn_yes"},
+        {"the fever's",
+         [this] {
+             back();
+             tap("gift");  // closing it starts the first fever
+             back();
+             step(60);
+             game->tapAt({320, 480});
+             waitFor("Res_fever_rain");
+             back();  // the exit question
+         },
+         "Res_pop_exit", "btn_no"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rain);
+        launchVeteran({{"play_count", 6}});
+        c.rainUnderADialog();
+        step(100);
+        ASSERT_EQ(countOf(c.dialog), 1);
+        EXPECT_EQ(catchAt(onTheDialog), 5);
+
+        const auto chick = chickOnTop();
+        chick->setPosition(drive::findNode(c.button)->bounds.centre());
+        game->tap(c.button);
+        EXPECT_TRUE(chick->onStage()) << "caught instead";
+        step(30);
+        EXPECT_EQ(countOf(c.dialog), 0);
+    }
 }
 
 TEST_F(HomeScreen, PlaysBackTheCanThenTheBonusThenTheExperience) {
