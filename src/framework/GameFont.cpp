@@ -26,11 +26,18 @@ void addFace(const std::filesystem::path& folder, const nlohmann::json& entry) {
     const auto file = fields.take<std::string>("file");
     const auto names = fields.take<std::vector<std::string>>("names");
     const double scale = fields.take<double>("scale").value_or(1);
+    const bool fallback = fields.take<bool>("fallback").value_or(false);
     fields.expectNoMore();
-    if (!file || !names) throw std::invalid_argument("a face needs a \"file\" and \"names\"");
+    if (!file || names.has_value() == fallback) {
+        throw std::invalid_argument("a face needs a \"file\", and \"names\" or \"fallback\"");
+    }
     if (scale <= 0) throw std::invalid_argument("\"scale\" must be above 0");
 
     const auto font = std::make_shared<const engine::Font>(folder / *file, scale);
+    if (fallback) {
+        engine::shared<engine::Typography>().addFallback(font);
+        return;
+    }
     for (const std::string& name : *names) {
         engine::shared<engine::Typography>().addFont(name, font);
         fonts().formats[name].font = name;

@@ -7,7 +7,8 @@
 
 namespace framework {
 
-/// The font of each language, from the font library "font/resFont.json".
+/// The font of each language, and a fallback for marks that they lack, from the font library
+/// "font/resFont.json".
 class GameFont {
 public:
     /// Once. On the next step, which throws AssetError for a missing or broken file, it hands the

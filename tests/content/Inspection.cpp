@@ -26,9 +26,12 @@ void inspect(const engine::TextField& field, Faults& faults) {
         faults.insert(fmt::format("{} \"{}\" {}", field.name, field.text(), fault));
     };
     const auto& layout = field.layout();
-    const auto* font = engine::shared<engine::Typography>().fontFor({}, field.style.font);
-    // No font has the arrow of the English share text; the layout puts a guillemet in its place.
-    const auto borrowed = [font](auto& glyph) { return glyph.font != font && glyph.code != U'»'; };
+    const auto& typography = engine::shared<engine::Typography>();
+    const auto* font = typography.fontFor({}, field.style.font);
+    // A mark from the fallback is the only thing that may come from another font.
+    const auto borrowed = [&](auto& glyph) {
+        return glyph.font != font && !typography.isFallback(glyph.font);
+    };
     if (layout.overflows) report("overflows");
     if (!layout.missing.empty() || std::ranges::any_of(layout.glyphs, borrowed)) {
         report("has a character that its font lacks");

@@ -87,6 +87,15 @@ TEST_F(TextLayoutTest, BorrowsAFontForWhatItsOwnLacks) {
     const auto unknown = TextLayout::of("a\U0001F414", style, kRoomy);
     EXPECT_THAT(linesOf(unknown), ElementsAre("a?"));
     EXPECT_EQ(unknown.missing, U"\U0001F414");
+
+    const auto marks =
+        std::make_shared<engine::Font>(engine::assetPath("font/DejaVuSans-Bold-marks.ttf"));
+    engine::shared<engine::Typography>().addFallback(marks);
+    EXPECT_THAT(fontsOf("►ñ►"), ElementsAre(marks.get(), comfortaa, marks.get()))
+        << "a mark goes to the fallback, and only that mark";
+    const auto marked = TextLayout::of("► a", style, kRoomy);
+    EXPECT_THAT(linesOf(marked), ElementsAre("►a"));
+    EXPECT_TRUE(marked.missing.empty());
 }
 
 // A label must fit whole, but what the player types stays readable and shows where the caret is.

@@ -93,6 +93,9 @@ void walkPrizes(Guide& guide) {
 
     guide.tap("gift");
     guide.show("gift");
+    guide.tap("Res_pop_gift.btn_share");
+    guide.tap("btn_allow");
+    guide.show("gift share");
     guide.back();
     guide.step(30);
     guide.show("fever", 30);

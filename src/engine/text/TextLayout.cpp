@@ -30,7 +30,6 @@ std::vector<Letter> lettersOf(const std::u32string& text, const Font& main,
                               std::u32string& missing) {
     std::vector<Letter> letters;
     for (char32_t code : text) {
-        if (code == U'►' && !main.has(code)) code = U'»';  // the nearest that a font has
         const Font* font = &main;
         if (code != '\n' && !main.has(code)) font = shared<Typography>().fallbackFor(code);
         if (!font) {

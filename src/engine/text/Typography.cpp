@@ -9,6 +9,11 @@ void Typography::addFont(std::string name, std::shared_ptr<const Font> font) {
     ++revision_;
 }
 
+void Typography::addFallback(std::shared_ptr<const Font> font) {
+    fallbacks_.push_back(std::move(font));
+    ++revision_;
+}
+
 void Typography::setLanguage(std::string fontName, Translate translate) {
     fontName_ = std::move(fontName);
     translate_ = std::move(translate);
@@ -34,7 +39,14 @@ const Font* Typography::fallbackFor(char32_t code) const {
     for (const auto& [_, font] : fonts_) {
         if (font->has(code)) return font.get();
     }
+    for (const auto& font : fallbacks_) {
+        if (font->has(code)) return font.get();
+    }
     return nullptr;
+}
+
+bool Typography::isFallback(const Font* font) const {
+    return std::ranges::any_of(fallbacks_, [font](const auto& each) { return each.get() == font; });
 }
 
 std::string Typography::translate(std::string_view key) const {
