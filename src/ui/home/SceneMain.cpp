@@ -100,8 +100,10 @@ void SceneMain::queueExperience() {
     const int chicks = Framework::data().get_gold();
     if (Framework::data().isNotExp || chicks == 0) return;
     for (int i = 0; i < std::min(chicks, PayOut::kMaxTokens); ++i) {
-        fm->addStep([] {
-            TwCoin::create(kTokenSource.x, kTokenSource.y, true)->setScale(TwBase::kLargeScale);
+        fm->addToken([] {
+            auto coin = TwCoin::create(kTokenSource.x, kTokenSource.y, true);
+            coin->setScale(TwBase::kLargeScale);
+            return coin;
         });
     }
     fm->addStep([] {
