@@ -216,6 +216,7 @@ TEST_F(HomeScreen, ARewardOnItsWayIsPaidInFullButNotShownInTheRun) {
              waitFor("Res_fx_gold", 200);
          },
          250, 0},
+        {"the last run's can", nlohmann::json::object(), [this] { returnFromRun(10, 0); }, 0, 0},
         {"a gold pack bought",
          {{"gem", 50}},
          [this] {
@@ -237,14 +238,15 @@ TEST_F(HomeScreen, ARewardOnItsWayIsPaidInFullButNotShownInTheRun) {
         ASSERT_TRUE(shows("Res_PopTitle"));
         // The title stands longer than any of these pay-outs takes.
         int framesWithLabels = 0;
-        int framesWithTokens = 0;
+        int framesWithFliers = 0;
         for (int frame = 0; shows("Res_PopTitle") && frame < 120; ++frame) {
             framesWithLabels += countOf("Res_fx_gold") + countOf("Res_fx_gem") > 0;
-            framesWithTokens += countOf("Res_twCoin") + countOf("Res_twGem") > 0;
+            framesWithFliers +=
+                countOf("Res_twCoin") + countOf("Res_twGem") + countOf("Res_slot_can_img") > 0;
             step();
         }
         EXPECT_EQ(framesWithLabels, 0);
-        EXPECT_EQ(framesWithTokens, 0);
+        EXPECT_EQ(framesWithFliers, 0);
         EXPECT_EQ(gold(), paidGold);
         EXPECT_EQ(gems(), paidGems);
     }
