@@ -32,11 +32,17 @@ struct Pool : framework::ObjectPool<FxGold> {
 
 template <class Label>
 std::shared_ptr<FxGold> FxGold::launch(engine::Point at, double seconds) {
-    const auto label = engine::shared<Pool<Label>>().getInstance();
+    const std::shared_ptr<FxGold> label = engine::shared<Pool<Label>>().getInstance();
     label->touchable = false;
     label->setPosition(at.x == 0 && at.y == 0 ? framework::StageData::centre : at);
     label->gotoAndPlay(1);
     label->tw(seconds);
+    // Also when its screen takes it off before the rise is over.
+    label->listen(*label, engine::Event::REMOVED_FROM_STAGE, [&self = *label] {
+        self.returnInstance();
+        self.setScale(1);
+        self.child<engine::TextField>("tf_gold").setText("");
+    });
     return framework::Framework::root().addChild(label);
 }
 
@@ -48,9 +54,6 @@ void FxGold::setValue(int value) {
 void FxGold::tw(double seconds) {
     tween(*this, &FxGold::y, {y, y - kRise, engine::seconds(seconds)}).then([this] {
         removeFromParent();
-        returnInstance();
-        setScale(1);
-        child<engine::TextField>("tf_gold").setText("");
     });
 }
 

@@ -1,6 +1,7 @@
 #include "ui/fx/PayOut.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "framework/Framework.h"
@@ -39,29 +40,37 @@ void PayOut::play(const Reward& reward) {
     payOut->next();
 }
 
-void PayOut::showLabel(Currency currency, int amount) {
+std::shared_ptr<FxGold> PayOut::showLabel(Currency currency, int amount) {
     const auto label = currency == Currency::gold ? FxGold::create() : FxGem::create();
     label->setScale(kLabelScale);
     label->setValue(amount);
+    return label;
 }
 
 void PayOut::add(const Reward& reward) {
-    for (int i = 0; i < std::min(reward.tokens, kMaxTokens); ++i) addToken(reward);
+    for (int i = 0; i < std::min(reward.tokens, kMaxTokens); ++i) {
+        addToken([reward] {
+            const auto [x, y] = reward.scattered ? scatter(reward.from) : reward.from;
+            const auto token =
+                reward.currency == Currency::gold ? TwCoin::create(x, y) : TwGem::create(x, y);
+            token->setScale(reward.tokenScale);
+            return token;
+        });
+    }
     const auto debt = debts_.emplace_back([reward] { credit(reward); });
-    addStep([reward, debt] {
-        showLabel(reward.currency, reward.amount);
+    addStep([this, reward, debt] {
+        if (!hidden_) {
+            show(showLabel(reward.currency, reward.amount));
+            if (reward.cashreg) framework::Framework::sound().cashreg();
+        }
         debt.settle();
-        if (reward.cashreg) framework::Framework::sound().cashreg();
     });
 }
 
-void PayOut::addToken(const Reward& reward) {
-    fm.push([this, reward] {
-        if (tokensSkipped_) return next();
-        const auto [x, y] = reward.scattered ? scatter(reward.from) : reward.from;
-        const auto token =
-            reward.currency == Currency::gold ? TwCoin::create(x, y) : TwGem::create(x, y);
-        token->setScale(reward.tokenScale);
+void PayOut::addToken(std::function<std::shared_ptr<TwBase>()> launch) {
+    fm.push([this, launch = std::move(launch)] {
+        if (hidden_) return next();
+        show(launch());
         nextSoon();
     });
 }
@@ -81,7 +90,24 @@ void PayOut::nextSoon() {
     engine::appOwner().after(kStepMs, [self = shared_from_this()] { self->next(); });
 }
 
+void PayOut::show(const std::shared_ptr<engine::DisplayObject>& object) {
+    std::erase_if(shown_, [](const Shown& shown) {
+        const auto held = shown.object.lock();
+        return !held || held->life() != shown.life;
+    });
+    shown_.push_back({object, object->life()});
+}
+
+void PayOut::hide() {
+    hidden_ = true;
+    for (const auto& [object, life] : std::exchange(shown_, {})) {
+        const auto held = object.lock();
+        if (held && held->life() == life) held->removeFromParent();
+    }
+}
+
 void PayOut::cutShort() {
+    hide();
     fm.remove();
     for (const auto& debt : debts_) debt.settle();
 }

@@ -11,6 +11,8 @@
 
 namespace ui {
 
+class FxGold;
+
 enum class Currency { gold, gem };
 
 struct Reward {
@@ -28,7 +30,8 @@ engine::Point scatter(engine::Point around);
 
 /// A queue of steps 100 ms apart that shows rewards and pays them: tokens fly to the counter,
 /// then a label shows the amount as it is added. A reward is a Debt from the moment it is queued.
-/// Held by a shared_ptr; once started, it runs to its end even if nobody else holds it.
+/// Held by a shared_ptr; once started, it runs to its end even if nobody else holds it. What it
+/// shows belongs to the screen that queued it: see hide().
 class PayOut : public std::enable_shared_from_this<PayOut> {
 public:
     static constexpr int kMaxTokens = 10;
@@ -38,25 +41,35 @@ public:
     /// A queue of its own for one reward, started at once.
     static void play(const Reward& reward);
     /// Only the label: the amount, large, at the centre of the stage.
-    static void showLabel(Currency currency, int amount);
+    static std::shared_ptr<FxGold> showLabel(Currency currency, int amount);
 
     void add(const Reward& reward);
     void addStep(std::function<void()> step);
+    /// A step that shows a token of the caller's making, which goes when hide() is called.
+    void addToken(std::function<std::shared_ptr<TwBase>()> launch);
     /// Runs the first step now. Starting a queue that is running doubles its pace.
     void next();
 
-    /// For a screen that is leaving: no more tokens, but the labels still show and pay.
-    void skipTokens() { tokensSkipped_ = true; }
-    /// Pays what is still owed at once, and shows nothing more.
+    /// For a screen that is leaving: its tokens and labels go with it and no more show, but each
+    /// amount is still paid in its turn.
+    void hide();
+    /// Hides, and pays what is still owed at once.
     void cutShort();
 
 private:
-    void addToken(const Reward& reward);
+    /// A token or label on the screen; a pooled label taken back has begun another life.
+    struct Shown {
+        std::weak_ptr<engine::DisplayObject> object;
+        unsigned life = 0;
+    };
+
+    void show(const std::shared_ptr<engine::DisplayObject>& object);
     void nextSoon();
 
     framework::FuncManager fm;
     std::vector<progress::Debt> debts_;
-    bool tokensSkipped_ = false;
+    std::vector<Shown> shown_;
+    bool hidden_ = false;
 };
 
 }  // namespace ui

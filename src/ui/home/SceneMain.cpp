@@ -57,6 +57,7 @@ void SceneMain::setUp() {
     });
     listen(*this, Event::REMOVED_FROM_STAGE, [this] {
         fm->cutShort();
+        if (const auto can = flyingCan_.lock()) can->removeFromParent();
         PopCan::remove();
     });
 
@@ -100,8 +101,10 @@ void SceneMain::queueExperience() {
     const int chicks = Framework::data().get_gold();
     if (Framework::data().isNotExp || chicks == 0) return;
     for (int i = 0; i < std::min(chicks, PayOut::kMaxTokens); ++i) {
-        fm->addStep([] {
-            TwCoin::create(kTokenSource.x, kTokenSource.y, true)->setScale(TwBase::kLargeScale);
+        fm->addToken([] {
+            auto coin = TwCoin::create(kTokenSource.x, kTokenSource.y, true);
+            coin->setScale(TwBase::kLargeScale);
+            return coin;
         });
     }
     fm->addStep([] {
@@ -113,7 +116,9 @@ void SceneMain::flyNewCan(int index) {
     SlotCan& slot = *ar_slot[static_cast<std::size_t>(index)];
     slot.visible = false;
     const bool premium = progress::CanManager::getInstance().getData(index)->premium;
-    listenOnce(*FxCan::create(slot.x, slot.y, premium), Event::COMPLETE, [this, &slot] {
+    const auto can = FxCan::create(slot.x, slot.y, premium);
+    flyingCan_ = can;
+    listenOnce(*can, Event::COMPLETE, [this, &slot] {
         slot.visible = true;
         after(PayOut::kStepMs, [this] { fm->next(); });
         if (Framework::data().isEnable(SlotCan::kFirstCanFlag)) return;

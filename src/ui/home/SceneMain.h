@@ -8,6 +8,7 @@
 
 namespace ui {
 
+class FxCan;
 class PayOut;
 class SlotCan;
 
@@ -31,6 +32,7 @@ private:
 
     std::array<SlotCan*, progress::CanManager::kSlots> ar_slot{};
     std::shared_ptr<PayOut> fm;
+    std::weak_ptr<FxCan> flyingCan_;
 };
 
 }  // namespace ui

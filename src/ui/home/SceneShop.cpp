@@ -49,6 +49,7 @@ void SceneShop::setUp() {
         FlurryManager::action("game-coupon(purchase)");
     });
     greyBoughtItems();
+    listen(*this, engine::Event::REMOVED_FROM_STAGE, [this] { payOut_->hide(); });
 }
 
 bool SceneShop::charge(const Offer& offer) {

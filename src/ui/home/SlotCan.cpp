@@ -23,7 +23,7 @@ void SlotCan::setUp() {
     listen(CanManager::getInstance(), Event::COMPLETE, [this](Event& opened) {
         if (opened.as<framework::ValueEvent>().get<int>() == index) payReward();
     });
-    listen(*this, Event::REMOVED_FROM_STAGE, [this] { fm->skipTokens(); });
+    listen(*this, Event::REMOVED_FROM_STAGE, [this] { fm->hide(); });
 }
 
 void SlotCan::init(int slot) {

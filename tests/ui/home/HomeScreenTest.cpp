@@ -258,6 +258,64 @@ TEST_F(HomeScreen, TheBonusIsPaidOnceWhenThePlayerLeavesBeforeItsTurn) {
     }
 }
 
+TEST_F(HomeScreen, ARewardOnItsWayIsPaidInFullButNotShownInTheRun) {
+    struct Case {
+        std::string name;
+        nlohmann::json save;
+        std::function<void()> earn;
+        int gold;
+        int gems;
+    };
+    const nlohmann::json premiumCan = {
+        {"gold", 40}, {"gem", 2}, {"type", 1}, {"premium", true}, {"time", date - kHour}};
+    const std::vector<Case> cases{
+        {"a can collected",
+         {{"ar_can", nlohmann::json::array({premiumCan})}},
+         [this] { tap("slot0", 0); },
+         80,
+         2},
+        {"the last run's bonus and experience", nlohmann::json::object(),
+         [this] {
+             returnFromRun(120, 250);
+             waitFor("Res_fx_gold", 200);
+         },
+         250, 0},
+        {"the last run's can", nlohmann::json::object(), [this] { returnFromRun(10, 0); }, 0, 0},
+        {"a gold pack bought",
+         {{"gem", 50}},
+         [this] {
+             tap("btn_shop");
+             tap("btn1", 5);
+             tap("btn_main", 20);
+         },
+         500,
+         0},
+    };
+    for (const auto& [name, save, earn, paidGold, paidGems] : cases) {
+        SCOPED_TRACE(name);
+        nlohmann::json fields = {{"gold", 0}, {"gem", 0}};
+        fields.update(save);
+        launchVeteran(fields);
+        earn();
+        tap("btn_start", 0);
+        stepUntil([this] { return game->state()["scene"] == "game"; });
+        ASSERT_TRUE(shows("Res_PopTitle"));
+        // The title stands longer than any of these pay-outs takes.
+        int framesWithLabels = 0;
+        int framesWithFliers = 0;
+        for (int frame = 0; shows("Res_PopTitle") && frame < 120; ++frame) {
+            framesWithLabels += countOf("Res_fx_gold") + countOf("Res_fx_gem") > 0;
+            framesWithFliers +=
+                countOf("Res_twCoin") + countOf("Res_twGem") + countOf("Res_slot_can_img") > 0;
+            step();
+        }
+        EXPECT_EQ(framesWithLabels, 0);
+        EXPECT_EQ(framesWithFliers, 0);
+        EXPECT_EQ(gold(), paidGold);
+        EXPECT_EQ(gems(), paidGems);
+    }
+}
+
 TEST_F(HomeScreen, RebuildingItLeavesNothingBehind) {
     launchVeteran();
     const auto liveAfterRebuild = [this] {
