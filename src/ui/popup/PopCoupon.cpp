@@ -18,8 +18,10 @@ constexpr double kBusyAlpha = 0.5;
 constexpr double kMessageMs = 2000;
 constexpr engine::Point kTokenSource{315, 428};
 
-struct Waiting {
-    std::string code;
+struct Coupons {
+    std::string waiting;  ///< the code of a tapped notification
+    /// The last pay-out, whose label would stand over the message of the next refusal.
+    std::shared_ptr<PayOut> payOut;
 };
 
 }  // namespace
@@ -29,7 +31,7 @@ std::shared_ptr<PopCoupon> PopCoupon::create() {
 }
 
 std::string& PopCoupon::ready_coupon() {
-    return engine::shared<Waiting>().code;
+    return engine::shared<Coupons>().waiting;
 }
 
 void PopCoupon::checkResumed() {
@@ -61,15 +63,20 @@ void PopCoupon::submit() {
 void PopCoupon::pay() {
     child("btn_ok").alpha = 1;
     // The manager has made sure that the gem count can hold it.
-    PayOut::play({.currency = Currency::gem,
-                  .amount = static_cast<int>(manager.value),
-                  .from = kTokenSource,
-                  .scattered = false,
-                  .cashreg = true});
+    auto& payOut = engine::shared<Coupons>().payOut;
+    payOut = PayOut::create();
+    payOut->add({.currency = Currency::gem,
+                 .amount = static_cast<int>(manager.value),
+                 .from = kTokenSource,
+                 .scattered = false,
+                 .cashreg = true});
+    payOut->next();
 }
 
 void PopCoupon::refuse(Refusal reason) {
     child("btn_ok").alpha = 1;
+    // The message is read over the big label of a redeem just before; the gems are still paid.
+    if (const auto& payOut = engine::shared<Coupons>().payOut) payOut->hide();
     auto& msg = child<engine::Clip>("msg");
     msg.gotoAndStop(static_cast<int>(reason));
     msg.visible = true;

@@ -1,3 +1,4 @@
+#include "drive/Scenery.h"
 #include "mobile/LocalNotificationManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -8,6 +9,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* kPath = "/drill/server/coupon.php";
 constexpr const char* kOk = "Res_pop_coupon.btn_ok";
@@ -40,6 +42,18 @@ protected:
         return codes;
     }
     static int message() { return frameOf("Res_pop_coupon.msg"); }
+    /// What is drawn over the message, but its own parts.
+    static std::vector<std::string> overMessage() {
+        const auto nodes = drive::visibleNodes();
+        const auto msg = std::ranges::find_if(
+            nodes, [](const auto& node) { return node.path.ends_with("Res_pop_coupon.msg"); });
+        std::vector<std::string> over;
+        for (auto node = msg; node != nodes.end(); ++node) {
+            if (node == msg || node->path.starts_with(msg->path + ".")) continue;
+            if (!node->bounds.intersection(msg->bounds).empty()) over.push_back(node->path);
+        }
+        return over;
+    }
     int gems() const { return game->state()["gem"]; }
 
     support::LoopbackServer server;
@@ -94,6 +108,22 @@ TEST_F(PopCouponTest, EachRefusalShowsForTwoSecondsAndTheNextCodeCanBeTried) {
     step(15);
     EXPECT_EQ(message(), 0);
     EXPECT_EQ(gems(), 0);
+}
+
+TEST_F(PopCouponTest, ARefusalRightAfterARedeemIsReadAndTheGemsArePaid) {
+    server.answer(kPath, "25");
+    submit("fresh");
+    awaitAnswer();
+    await([] { return drive::findNode("Res_fx_gem").has_value(); });  // rising for two seconds
+
+    submit("fresh");
+    awaitAnswer();
+    EXPECT_EQ(message(), 1);
+    for (int frame = 0; frame < 110; ++frame) {
+        ASSERT_THAT(overMessage(), IsEmpty()) << frame;
+        step();
+    }
+    EXPECT_EQ(gems(), 25);
 }
 
 TEST_F(PopCouponTest, ClosingDuringTheCheckDropsItAndKeepsTheCodeGood) {
