@@ -1,6 +1,8 @@
 #include "progress/InvenManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include "engine/core/AppState.h"
 #include "framework/GameData.h"
@@ -14,11 +16,6 @@ using framework::InvenEntry;
 
 constexpr int kFirstPet = 1;
 constexpr int kFirstDrill = 26;
-
-int savedNumber(std::optional<int> index, int fallback) {
-    const bool fits = index && Catalogue::getType(*index) == Catalogue::getType(fallback);
-    return Catalogue::getNumber(fits ? *index : fallback);
-}
 
 }  // namespace
 
@@ -35,11 +32,25 @@ void InvenManager::init() {
 
 // Both indexes become numbers here, before anything saves: the two overlap from 26 to 29.
 void InvenManager::load() {
+    // Every player owns the first pair, however much of the list a damaged save has lost.
+    auto& owned = list();
+    std::size_t gainedFirst = 0;
+    for (const int starter : {kFirstPet, kFirstDrill}) {
+        const auto entry = std::ranges::find(owned, starter, &InvenEntry::index);
+        if (entry == owned.end()) {
+            owned.insert(owned.begin() + static_cast<std::ptrdiff_t>(gainedFirst++), {starter, 1});
+        } else {
+            entry->count = std::max(entry->count, 1);
+        }
+    }
+    // Only an owned item of the right type is worn, so a damaged save gives nothing away.
+    const auto worn = [this](std::optional<int> index, int starter) {
+        const bool fits = index && getType(*index) == getType(starter) && getCount(*index) > 0;
+        return getNumber(fits ? *index : starter);
+    };
     const auto& saved = Framework::data().memoryLoad();
-    const int body = savedNumber(saved.inven ? saved.inven_body : std::nullopt, kFirstPet);
-    const int drill = savedNumber(saved.inven ? saved.inven_drill : std::nullopt, kFirstDrill);
-    customData.setBody(body);
-    customData.setDrill(drill);
+    customData.setBody(worn(saved.inven_body, kFirstPet));
+    customData.setDrill(worn(saved.inven_drill, kFirstDrill));
 }
 
 void InvenManager::save() {

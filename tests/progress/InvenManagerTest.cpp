@@ -44,11 +44,43 @@ TEST_F(InvenManagerTest, TheFirstWriteHoldsTheSavedPairOrTheDefaults) {
                               Case{0, 55, 1, 26}, Case{{}, {}, 1, 26}}) {
         data().memoryReset();
         save().inven.emplace();
+        for (const auto& row : InvenManager::CONFIG) save().inven->push_back({row.index, 1});
         save().inven_body = saved.body;
         save().inven_drill = saved.drill;
         inventory.init();
         EXPECT_EQ(onDisk()["inven_body"], saved.keptBody);
         EXPECT_EQ(onDisk()["inven_drill"], saved.keptDrill);
+    }
+}
+
+TEST_F(InvenManagerTest, ADamagedListKeepsWhatItCanAndTheFirstPairAndWearsOnlyWhatIsOwned) {
+    struct Case {
+        const char* saved;
+        const char* kept;
+        int body, drill;
+    };
+    const Case cases[] = {
+        {R"({"inven": [[1], [26]], "inven_body": 1, "inven_drill": 26})",
+         R"([{"index": 1, "count": 1}, {"index": 26, "count": 1}])", 1, 26},
+        {R"({"inven": [{"index": 3}, "x", {"index": 1, "count": 0}, {"index": 27, "count": 0}],
+             "inven_body": 3, "inven_drill": 27})",
+         R"([{"index": 26, "count": 1}, {"index": 3, "count": 1}, {"index": 1, "count": 1},
+             {"index": 27, "count": 0}])",
+         3, 26},
+        {R"({"inven": [{"index": 1, "count": 1}, {"index": 26, "count": 1}, {"index": 5, "count": 1},
+                       {"index": 30, "count": 1}], "inven_body": 4, "inven_drill": 30})",
+         R"([{"index": 1, "count": 1}, {"index": 26, "count": 1}, {"index": 5, "count": 1},
+             {"index": 30, "count": 1}])",
+         1, 30},
+    };
+    for (const Case& damaged : cases) {
+        SCOPED_TRACE(damaged.saved);
+        data().memoryReset();
+        save() = framework::SaveObject::fromJson(json::parse(damaged.saved));
+        inventory.init();
+        EXPECT_EQ(onDisk()["inven"], json::parse(damaged.kept));
+        EXPECT_EQ(onDisk()["inven_body"], damaged.body);
+        EXPECT_EQ(onDisk()["inven_drill"], damaged.drill);
     }
 }
 
