@@ -1,6 +1,7 @@
 #include "ui/popup/PopCoupon.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
@@ -20,8 +21,9 @@ constexpr engine::Point kTokenSource{315, 428};
 
 struct Coupons {
     std::string waiting;  ///< the code of a tapped notification
-    /// The last pay-out, whose label would stand over the message of the next refusal.
-    std::shared_ptr<PayOut> payOut;
+    /// The pay-outs since the last refusal: codes can be redeemed faster than their labels rise,
+    /// and each label would stand over the message of the next refusal.
+    std::vector<std::shared_ptr<PayOut>> payOuts;
 };
 
 }  // namespace
@@ -63,8 +65,7 @@ void PopCoupon::submit() {
 void PopCoupon::pay() {
     child("btn_ok").alpha = 1;
     // The manager has made sure that the gem count can hold it.
-    auto& payOut = engine::shared<Coupons>().payOut;
-    payOut = PayOut::create();
+    const auto payOut = engine::shared<Coupons>().payOuts.emplace_back(PayOut::create());
     payOut->add({.currency = Currency::gem,
                  .amount = static_cast<int>(manager.value),
                  .from = kTokenSource,
@@ -75,8 +76,8 @@ void PopCoupon::pay() {
 
 void PopCoupon::refuse(Refusal reason) {
     child("btn_ok").alpha = 1;
-    // The message is read over the big label of a redeem just before; the gems are still paid.
-    if (const auto& payOut = engine::shared<Coupons>().payOut) payOut->hide();
+    // The message is read over the big labels of redeems just before; the gems are still paid.
+    for (const auto& payOut : std::exchange(engine::shared<Coupons>().payOuts, {})) payOut->hide();
     auto& msg = child<engine::Clip>("msg");
     msg.gotoAndStop(static_cast<int>(reason));
     msg.visible = true;

@@ -112,18 +112,26 @@ TEST_F(PopCouponTest, EachRefusalShowsForTwoSecondsAndTheNextCodeCanBeTried) {
 
 TEST_F(PopCouponTest, ARefusalRightAfterARedeemIsReadAndTheGemsArePaid) {
     server.answer(kPath, "25");
-    submit("fresh");
-    awaitAnswer();
-    await([] { return drive::findNode("Res_fx_gem").has_value(); });  // rising for two seconds
+    int paid = 0;
+    // One redeem, then two in a row, whose labels rise one after the other.
+    const std::vector<std::vector<std::string>> rounds{{"fresh"}, {"first", "second"}};
+    for (const auto& redeems : rounds) {
+        for (const auto& code : redeems) {
+            submit(code);
+            awaitAnswer();
+        }
+        await([] { return drive::findNode("Res_fx_gem").has_value(); });  // rising for two seconds
 
-    submit("fresh");
-    awaitAnswer();
-    EXPECT_EQ(message(), 1);
-    for (int frame = 0; frame < 110; ++frame) {
-        ASSERT_THAT(overMessage(), IsEmpty()) << frame;
-        step();
+        submit(redeems.front());
+        awaitAnswer();
+        EXPECT_EQ(message(), 1);
+        for (int frame = 0; frame < 110; ++frame) {
+            ASSERT_THAT(overMessage(), IsEmpty()) << redeems.size() << " redeems, " << frame;
+            step();
+        }
+        paid += 25 * static_cast<int>(redeems.size());
+        EXPECT_EQ(gems(), paid);
     }
-    EXPECT_EQ(gems(), 25);
 }
 
 TEST_F(PopCouponTest, ClosingDuringTheCheckDropsItAndKeepsTheCodeGood) {
