@@ -290,12 +290,31 @@ TEST_F(HomeScreen, ARewardOnItsWayIsPaidInFullButNotShownInTheRun) {
          },
          500,
          0},
+        // These have no queue of a screen's own.
+        {"the gem box",
+         {{"coin_exp", 1040}, {"time_box", date - 13 * kHour}},
+         [this] {
+             tap("view_box");
+             waitFor("Res_fx_gem", 90);
+             step(10);  // the label outstays its queue
+         },
+         0,
+         10},
+        {"a first visit to a page", nlohmann::json::object(),
+         [this] {
+             tap("btn_like", 20);
+             tap("btn_back", 59);  // the gems come a second after the return
+         },
+         0, 10},
+        // Last, as the count of plays stays in the save.
+        {"a question's gold", {{"play_count", 3}}, [this] { tap("btn_yes", 0); }, 10, 0},
     };
     for (const auto& [name, save, earn, paidGold, paidGems] : cases) {
         SCOPED_TRACE(name);
         nlohmann::json fields = {{"gold", 0}, {"gem", 0}};
         fields.update(save);
         launchVeteran(fields);
+        step(70);
         earn();
         tap("btn_start", 0);
         stepUntil([this] { return game->state()["scene"] == "game"; });
