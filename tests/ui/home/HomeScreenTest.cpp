@@ -166,6 +166,24 @@ TEST_F(HomeScreen, AQuestionsChicksDoNotFollowThePlayerIntoARun) {
     EXPECT_EQ(countOf("Res_fever_rain"), 0);
 }
 
+TEST_F(HomeScreen, AQuestionsChicksAreNotSeenOverTheNextRunsTitle) {
+    launchVeteran({{"play_count", 4}});
+    back();
+    game->open("home");
+    step(90);
+    tap("btn_yes", 40);
+    ASSERT_GT(countOf("Res_fever_rain"), 0);
+    tap("btn_start", 0);
+    stepUntil([] { return Framework::scene().is(GameScene::GAME); });
+    ASSERT_TRUE(shows("Res_PopTitle"));
+    int framesWithChicks = 0;
+    for (int frame = 0; shows("Res_PopTitle") && frame < 120; ++frame) {
+        framesWithChicks += countOf("Res_fever_rain") > 0;
+        step();
+    }
+    EXPECT_EQ(framesWithChicks, 0);
+}
+
 TEST_F(HomeScreen, AFallingChickLeavesADialogsButtonsToTheDialog) {
     const engine::Point onTheDialog{320, 440};  // off its buttons
     const auto catchAt = [this](engine::Point at) {
