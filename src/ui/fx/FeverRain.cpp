@@ -46,11 +46,14 @@ bool isPopupButton(const engine::DisplayObject& hit) {
 std::shared_ptr<FeverRain> FeverRain::create() {
     auto chick = engine::instantiate<FeverRain>("Res_fever_rain");
     Framework::sound().key();
-    engine::appOwner().after(kDelayMs, [chick] { Framework::root().addChild(chick)->drop(); });
+    engine::appOwner().after(kDelayMs, [chick] {
+        if (onHomeScreen()) Framework::root().addChild(chick)->drop();
+    });
     return chick;
 }
 
 void FeverRain::drop() {
+    goesWithTheHomeScreen(*this);
     listen(*this, engine::PointerEvent::MOUSE_DOWN, [this] { collect(); });
     listen(*this, engine::Event::ENTER_FRAME, [this] { fall(); });
     x = engine::random() * (StageData::stageWidth - width()) + width() / 2;

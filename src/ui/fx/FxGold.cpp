@@ -6,6 +6,7 @@
 #include "framework/Framework.h"
 #include "framework/StageData.h"
 #include "framework/util/ObjectPool.h"
+#include "ui/fx/TwBase.h"
 
 namespace ui {
 namespace {
@@ -43,6 +44,7 @@ std::shared_ptr<FxGold> FxGold::launch(engine::Point at, double seconds) {
         self.setScale(1);
         self.child<engine::TextField>("tf_gold").setText("");
     });
+    goesWithTheHomeScreen(*label);
     return framework::Framework::root().addChild(label);
 }
 

@@ -59,7 +59,7 @@ void PayOut::add(const Reward& reward) {
     }
     const auto debt = debts_.emplace_back([reward] { credit(reward); });
     addStep([this, reward, debt] {
-        if (!hidden_) {
+        if (showing()) {
             show(showLabel(reward.currency, reward.amount));
             if (reward.cashreg) framework::Framework::sound().cashreg();
         }
@@ -69,7 +69,7 @@ void PayOut::add(const Reward& reward) {
 
 void PayOut::addToken(std::function<std::shared_ptr<TwBase>()> launch) {
     fm.push([this, launch = std::move(launch)] {
-        if (hidden_) return next();
+        if (!showing()) return next();
         show(launch());
         nextSoon();
     });
@@ -84,6 +84,10 @@ void PayOut::addStep(std::function<void()> step) {
 
 void PayOut::next() {
     fm.next();
+}
+
+bool PayOut::showing() const {
+    return !hidden_ && onHomeScreen();
 }
 
 void PayOut::nextSoon() {

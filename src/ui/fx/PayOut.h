@@ -31,7 +31,7 @@ engine::Point scatter(engine::Point around);
 /// A queue of steps 100 ms apart that shows rewards and pays them: tokens fly to the counter,
 /// then a label shows the amount as it is added. A reward is a Debt from the moment it is queued.
 /// Held by a shared_ptr; once started, it runs to its end even if nobody else holds it. What it
-/// shows belongs to the screen that queued it: see hide().
+/// shows belongs to the screen that queued it (see hide()), and never to a run.
 class PayOut : public std::enable_shared_from_this<PayOut> {
 public:
     static constexpr int kMaxTokens = 10;
@@ -63,6 +63,7 @@ private:
         unsigned life = 0;
     };
 
+    bool showing() const;
     void show(const std::shared_ptr<engine::DisplayObject>& object);
     void nextSoon();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/symbol/Library.h"
 #include "framework/Framework.h"
+#include "framework/GameScene.h"
 #include "framework/GameSound.h"
 
 namespace ui {
@@ -29,7 +30,18 @@ std::shared_ptr<TwBase> TwBase::launch(std::string_view symbol, engine::Point at
     const DisplayObject* target = Framework::root().find(icon);
     if (target) Framework::root().addChild(token);
     token->tw(target);
+    goesWithTheHomeScreen(*token);
     return token;
+}
+
+bool onHomeScreen() {
+    return Framework::scene().is(framework::GameScene::HOME);
+}
+
+void goesWithTheHomeScreen(engine::DisplayObject& effect) {
+    effect.listen(Framework::scene(), engine::Event::CHANGE, [&effect] {
+        if (!onHomeScreen()) effect.removeFromParent();
+    });
 }
 
 void TwBase::tw(const DisplayObject* target) {

@@ -23,6 +23,11 @@ protected:
                                           std::string_view icon);
 };
 
+/// Rewards show only on the home screen.
+bool onHomeScreen();
+/// A reward's token or label goes when the player leaves the home screen; the payment does not.
+void goesWithTheHomeScreen(engine::DisplayObject& effect);
+
 class TwCoin : public TwBase {
 public:
     static std::shared_ptr<TwBase> create(double x, double y, bool toExp = false);

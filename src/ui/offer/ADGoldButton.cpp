@@ -58,14 +58,16 @@ void showBursts(const std::vector<Burst>& bursts) {
         double delay = 0;
         for (const auto& coin : burst) {
             engine::appOwner().after(delay, [coin] {
-                const auto [x, y] = scatter(framework::StageData::centre);
-                TwCoin::create(x, y);
+                if (onHomeScreen()) {
+                    const auto [x, y] = scatter(framework::StageData::centre);
+                    TwCoin::create(x, y);
+                }
                 coin.settle();
             });
             delay += kCoinGapMs;
         }
         engine::appOwner().after(delay + labelLag, [size = static_cast<int>(burst.size())] {
-            PayOut::showLabel(Currency::gold, size);
+            if (onHomeScreen()) PayOut::showLabel(Currency::gold, size);
         });
         labelLag += kLabelGapMs;
     }

@@ -9,6 +9,7 @@
 #include "progress/Debt.h"
 #include "progress/GoldManager.h"
 #include "ui/fx/FxGold.h"
+#include "ui/fx/TwBase.h"
 
 namespace ui {
 namespace {
@@ -23,11 +24,14 @@ constexpr double kLabelScale = 2;
 void payForVisit(int gems) {
     const progress::Debt debt([gems] { progress::GoldManager::getInstance().addGem(gems); });
     const auto pay = [gems, debt] {
-        const auto label = FxGem::create();
-        label->setScale(kLabelScale);
-        label->setValue(gems);
+        // By then the player may have gone into a run.
+        if (onHomeScreen()) {
+            const auto label = FxGem::create();
+            label->setScale(kLabelScale);
+            label->setValue(gems);
+            Framework::sound().cashreg();
+        }
         debt.settle();
-        Framework::sound().cashreg();
     };
     if (Framework::isAndroid()) {
         appOwner().listenOnce(engine::stage(), engine::Event::ACTIVATE,

@@ -166,6 +166,24 @@ TEST_F(HomeScreen, AQuestionsChicksDoNotFollowThePlayerIntoARun) {
     EXPECT_EQ(countOf("Res_fever_rain"), 0);
 }
 
+TEST_F(HomeScreen, AQuestionsChicksAreNotSeenOverTheNextRunsTitle) {
+    launchVeteran({{"play_count", 4}});
+    back();
+    game->open("home");
+    step(90);
+    tap("btn_yes", 40);
+    ASSERT_GT(countOf("Res_fever_rain"), 0);
+    tap("btn_start", 0);
+    stepUntil([] { return Framework::scene().is(GameScene::GAME); });
+    ASSERT_TRUE(shows("Res_PopTitle"));
+    int framesWithChicks = 0;
+    for (int frame = 0; shows("Res_PopTitle") && frame < 120; ++frame) {
+        framesWithChicks += countOf("Res_fever_rain") > 0;
+        step();
+    }
+    EXPECT_EQ(framesWithChicks, 0);
+}
+
 TEST_F(HomeScreen, AFallingChickLeavesADialogsButtonsToTheDialog) {
     const engine::Point onTheDialog{320, 440};  // off its buttons
     const auto catchAt = [this](engine::Point at) {
@@ -290,12 +308,31 @@ TEST_F(HomeScreen, ARewardOnItsWayIsPaidInFullButNotShownInTheRun) {
          },
          500,
          0},
+        // These have no queue of a screen's own.
+        {"the gem box",
+         {{"coin_exp", 1040}, {"time_box", date - 13 * kHour}},
+         [this] {
+             tap("view_box");
+             waitFor("Res_fx_gem", 90);
+             step(10);  // the label outstays its queue
+         },
+         0,
+         10},
+        {"a first visit to a page", nlohmann::json::object(),
+         [this] {
+             tap("btn_like", 20);
+             tap("btn_back", 59);  // the gems come a second after the return
+         },
+         0, 10},
+        // Last, as the count of plays stays in the save.
+        {"a question's gold", {{"play_count", 3}}, [this] { tap("btn_yes", 0); }, 10, 0},
     };
     for (const auto& [name, save, earn, paidGold, paidGems] : cases) {
         SCOPED_TRACE(name);
         nlohmann::json fields = {{"gold", 0}, {"gem", 0}};
         fields.update(save);
         launchVeteran(fields);
+        step(70);
         earn();
         tap("btn_start", 0);
         stepUntil([this] { return game->state()["scene"] == "game"; });

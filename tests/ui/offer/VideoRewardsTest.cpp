@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "engine/time/Clock.h"
 #include "framework/GameData.h"
+#include "framework/GameScene.h"
 #include "mobile/AD2xManager.h"
 #include "mobile/ADMobUtil.h"
 #include "progress/CanManager.h"
@@ -167,6 +168,27 @@ TEST_P(VideoRewardsTest, GoldWaitsForAnAndroidToComeBackAndSurvivesQuitting) {
     EXPECT_EQ(holdings().gold == before, onAndroid());
 
     launch();
+    const int paid = holdings().gold - before;
+    EXPECT_TRUE(paid >= 5 && paid % 5 == 0) << paid;
+}
+
+TEST_P(VideoRewardsTest, GoldOnItsWayIsPaidInFullButNotShownInTheRun) {
+    offerGold();
+    const int before = holdings().gold;
+    tap("btn_adGold", 1);
+    sitThroughVideo();
+    step(3);
+    ASSERT_TRUE(shows("Res_twCoin"));
+    tap("btn_start");
+    stepUntil([] { return Framework::scene().is(framework::GameScene::GAME); });
+    ASSERT_TRUE(shows("Res_PopTitle"));
+    int framesShown = 0;
+    for (int frame = 0; shows("Res_PopTitle") && frame < 120; ++frame) {
+        framesShown += shows("Res_twCoin") || shows("Res_fx_gold");
+        step();
+    }
+    EXPECT_EQ(framesShown, 0);
+    step(300);
     const int paid = holdings().gold - before;
     EXPECT_TRUE(paid >= 5 && paid % 5 == 0) << paid;
 }
